@@ -1,0 +1,3 @@
+#include "app/cli_main.hpp"
+
+int main(int argc, char** argv) { return zanbarud::RunCommandLine(argc, argv); }
