@@ -1,0 +1,43 @@
+#include "calculators/pension_calculator.hpp"
+
+#include "model/catalogue.hpp"
+#include "model/numbers.hpp"
+
+namespace zanbarud {
+namespace {
+
+std::vector<std::string> Numbers(int first, int last) {
+    std::vector<std::string> entries;
+    for (int n = first; n <= last; ++n) entries.push_back(std::to_string(n));
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> PensionYearEntries(int sectorCode) {
+    if (sectorCode == kMilitarySectorCode) return Numbers(18, 35);
+    return Numbers(20, 40);
+}
+
+std::vector<std::string> PensionMonthEntries() { return Numbers(0, 11); }
+
+PensionResult ComputePension(int scaleCode, double basicSalary, int stepNumber, int years, int months,
+                             bool lastYearsEntry) {
+    PensionResult result;
+    // A full career (the last years entry) earns the whole basic salary; months past it do not count.
+    result.MonthsEnabled = !lastYearsEntry;
+    result.MonthsUsed = lastYearsEntry ? 0 : months;
+
+    const double n = years * 12.0 + result.MonthsUsed;
+    const bool military = scaleCode == 100 || scaleCode == 101;
+    if (military) {
+        result.Pension = Round2(n / 12 * (basicSalary / 35));
+    } else {
+        result.Pension = Round2(n * basicSalary / 480);
+        if (scaleCode == 7 && years != stepNumber) result.WarningText = std::string(kTeacherYearsWarning);
+    }
+    result.PensionText = FormatNumber(result.Pension);
+    return result;
+}
+
+}  // namespace zanbarud

@@ -1,0 +1,108 @@
+#include "pay/step_details.hpp"
+
+#include <array>
+
+#include "model/catalogue.hpp"
+#include "model/numbers.hpp"
+#include "pay/step_ladder.hpp"
+
+namespace zanbarud {
+namespace {
+
+constexpr std::string_view kProgramTitle = "برنامج زنبرود 4.1";
+
+constexpr int kHealthLevels = 7;
+using HealthFactorRow = std::array<double, kHealthLevels>;
+
+// Doctors' allowance falls by five points a level; pharmacists start lower and stop at 20%; every other
+// health cadre has a flat 20%.
+constexpr HealthFactorRow kDoctorFactors = {0.70, 0.65, 0.60, 0.55, 0.50, 0.45, 0.40};
+constexpr HealthFactorRow kPharmacistFactors = {0.45, 0.40, 0.35, 0.30, 0.25, 0.20, 0.20};
+constexpr HealthFactorRow kOtherHealthFactors = {0.20, 0.20, 0.20, 0.20, 0.20, 0.20, 0.20};
+
+const HealthFactorRow* HealthFactorRowOf(int scaleCode) {
+    switch (scaleCode) {
+        case 91:
+        case 92:
+        case 93:
+            return &kDoctorFactors;
+        case 94:
+            return &kPharmacistFactors;
+        case 95:
+        case 96:
+        case 97:
+        case 98:
+            return &kOtherHealthFactors;
+        default:
+            return nullptr;
+    }
+}
+
+bool IsMilitaryScale(int scaleCode) { return scaleCode == 100 || scaleCode == 101; }
+
+std::string LadderText(const std::vector<std::string>& ladderBasics, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ladderBasics.size()) return {};
+    return ladderBasics[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+std::optional<double> HealthAllowanceFactor(int scaleCode, int rankListPosition) {
+    const HealthFactorRow* row = HealthFactorRowOf(scaleCode);
+    if (row == nullptr || rankListPosition < 0 || rankListPosition >= kHealthLevels) return std::nullopt;
+    return (*row)[static_cast<std::size_t>(rankListPosition)];
+}
+
+StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPosition,
+                               const RankParameters& parameters, const std::vector<std::string>& ladderBasics,
+                               int k, double costOfLivingRate) {
+    StepDetails details;
+    details.StepNumber = FormatNumber(static_cast<double>(k) + 1);
+    details.BasicSalary = LadderText(ladderBasics, k);
+    const double b = ParseNumber(details.BasicSalary);
+
+    if (IsMilitaryScale(scaleCode)) {
+        // The military cell shows the subsistence allowance instead of an hour value.
+        details.HourValue = FormatNumber(kMilitarySubsistenceAllowance);
+    } else if (HealthFactorRowOf(scaleCode) != nullptr) {
+        // The hours allowance is a share of the level's first-step salary, the same on every step; it is
+        // shown unrounded. A level beyond the table gets no allowance.
+        const double firstSalary = ParseNumber(LadderText(ladderBasics, 0));
+        details.HourValue =
+            FormatNumber(firstSalary * HealthAllowanceFactor(scaleCode, rankListPosition).value_or(0.0));
+    } else {
+        details.HourValue = FormatNumber(Round2(b / kWorkingHoursPerMonth));
+    }
+
+    details.TransportAllowance = FormatNumber(parameters.Transport);
+    details.AnnualIncrement = FormatNumber(parameters.Increment);
+    details.InternalMandateAllowance =
+        parameters.InternalMandate ? FormatNumber(*parameters.InternalMandate) : std::string();
+    details.RetirementDeduction = FormatNumber(Round2(b * kRetirementDeductionRate));
+
+    double net = b * kNetShareOfBasic + ParseNumber(details.TransportAllowance);
+    if (sectorCode == kMilitarySectorCode) net += kMilitarySubsistenceAllowance;
+    // Only here does a health salary include its hours allowance; the ladder's net column leaves it out.
+    if (sectorCode == kHealthSectorCode) net += ParseNumber(details.HourValue);
+    details.NetSalary = FormatNumber(net);
+
+    details.CostOfLivingAmount = FormatNumber(Round2(costOfLivingRate * b));
+    details.NetWithCostOfLiving = FormatNumber(Round2(costOfLivingRate * b + ParseNumber(details.NetSalary)));
+    return details;
+}
+
+std::string StepWindowCaption(std::string_view scaleName, std::string_view rankName, int k) {
+    std::string caption = " ";
+    caption += kProgramTitle;
+    caption += " - ";
+    caption += scaleName;
+    caption += " (";
+    caption += rankName;
+    caption += ")";
+    caption += " ";
+    caption += " الدرجة ";
+    caption += FormatNumber(static_cast<double>(k) + 1);
+    return caption;
+}
+
+}  // namespace zanbarud
