@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculators/mandate_calculator.hpp"
+
+namespace zanbarud {
+namespace {
+
+struct MandateCase {
+    const char* name;
+    MandateRates rates;  // internal mandate, external mandate, internal transport, external transport
+    double days;
+    MandateTotals expected;  // internal mandate, external mandate, internal transport, external transport,
+                             // internal total, external total
+};
+
+void PrintTo(const MandateCase& c, std::ostream* os) { *os << c.name; }
+
+class MandateGolden : public ::testing::TestWithParam<MandateCase> {};
+
+TEST_P(MandateGolden, GridShowsUnroundedProductsAndTotals) {
+    const MandateCase& c = GetParam();
+    const MandateTotals t = ComputeMandateAllowance(c.rates, c.days);
+    EXPECT_EQ(t.InternalMandate, c.expected.InternalMandate);
+    EXPECT_EQ(t.ExternalMandate, c.expected.ExternalMandate);
+    EXPECT_EQ(t.InternalTransport, c.expected.InternalTransport);
+    EXPECT_EQ(t.ExternalTransport, c.expected.ExternalTransport);
+    EXPECT_EQ(t.InternalTotal, c.expected.InternalTotal);
+    EXPECT_EQ(t.ExternalTotal, c.expected.ExternalTotal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, MandateGolden,
+    ::testing::Values(
+        // "المرتبة السادسة"
+        MandateCase{"SixthRankOneDay", {240, 360, 20, 20}, 1, {"240", "360", "20", "20", "260", "380"}},
+        MandateCase{
+            "SixthRankTenDays", {240, 360, 20, 20}, 10, {"2400", "3600", "200", "200", "2600", "3800"}},
+        // "جندي": half-riyal external rate.
+        MandateCase{"SoldierThreeDays", {113, 282.5, 5, 10}, 3, {"339", "847.5", "15", "30", "354", "877.5"}},
+        // "مستخدم": 13.33 a day is not rounded, and the totals add the shown texts.
+        MandateCase{"EmployeeSevenDays",
+                    {113, 169, 13.33, 13.33},
+                    7,
+                    {"791", "1183", "93.31", "93.31", "884.31", "1276.31"}},
+        // "قاضي تمييز" at the longest mission the list allows.
+        MandateCase{"CassationJudge120Days",
+                    {1125, 1875, 0, 500},
+                    120,
+                    {"135000", "225000", "0", "60000", "135000", "285000"}},
+        // A step without rates: every cell 0.
+        MandateCase{"NoRates", {}, 15, {"0", "0", "0", "0", "0", "0"}}),
+    [](const ::testing::TestParamInfo<MandateCase>& info) { return std::string(info.param.name); });
+
+TEST(MandateAllowance, SameDaysTwiceGiveSameFigures) {
+    const MandateRates rates{113, 169, 13.33, 13.33};
+    const MandateTotals first = ComputeMandateAllowance(rates, 7);
+    const MandateTotals second = ComputeMandateAllowance(rates, 7);
+    EXPECT_EQ(first.InternalTotal, second.InternalTotal);
+    EXPECT_EQ(first.ExternalTotal, second.ExternalTotal);
+}
+
+TEST(MandateDayEntries, OneToOneHundredTwenty) {
+    const std::vector<std::string> entries = MandateDayEntries();
+    ASSERT_EQ(entries.size(), 120u);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i], std::to_string(i + 1));
+}
+
+}  // namespace
+}  // namespace zanbarud
