@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,16 @@ std::vector<Sector> ListSectors();
 std::vector<Scale> ListScales(int sectorCode);
 std::vector<Rank> ListRanks(int scaleCode);
 
+// What ComposeRankCode gives when the composed number does not fit in 16 bits, or when a health level is
+// negative and so has no decimal composition: a key that no table holds, rather than a truncated number
+// that could land on some other rank's entry.
+inline constexpr RankCode kNoRankCode = INT16_MIN;
+
 // Health scales (their code begins with 9) append the level to the scale code: 91 and 1 give 911.
 // Every other rank keeps its own code.
 RankCode ComposeRankCode(int scaleCode, int rankOwnCode);
+
+// The sector whose scale list holds the scale; nothing for a code outside the catalogue.
+std::optional<Sector> SectorOfScale(int scaleCode);
 
 }  // namespace zanbarud
