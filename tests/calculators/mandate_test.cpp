@@ -62,6 +62,32 @@ TEST(MandateAllowance, SameDaysTwiceGiveSameFigures) {
     EXPECT_EQ(first.ExternalTotal, second.ExternalTotal);
 }
 
+// The rates as the step selection loads them from the table.
+TEST(MandateAllowance, FromTheRateTable) {
+    struct Row {
+        int scaleCode;
+        int rankOwnCode;
+        int step;
+        double days;
+        const char* internalTotal;
+        const char* externalTotal;
+    };
+    const std::vector<Row> rows = {
+        {1, 6, 5, 10, "2600", "3800"},           // "المرتبة السادسة"
+        {101, 111, 1, 3, "354", "877.5"},        // "جندي"
+        {2, 31, 1, 7, "884.31", "1276.31"},      // "مستخدم"
+        {102, 139, 1, 120, "135000", "285000"},  // "قاضي تمييز"
+        {103, 121, 1, 5, "0", "0"},  // "هيئة التحقيق والادعاء العام": no rates
+    };
+    for (const Row& row : rows) {
+        const MandateRates rates =
+            LookupMandateRates(row.scaleCode, row.rankOwnCode, row.step).value_or(MandateRates{});
+        const MandateTotals t = ComputeMandateAllowance(rates, row.days);
+        EXPECT_EQ(t.InternalTotal, row.internalTotal) << row.scaleCode << "/" << row.rankOwnCode;
+        EXPECT_EQ(t.ExternalTotal, row.externalTotal) << row.scaleCode << "/" << row.rankOwnCode;
+    }
+}
+
 TEST(MandateDayEntries, OneToOneHundredTwenty) {
     const std::vector<std::string> entries = MandateDayEntries();
     ASSERT_EQ(entries.size(), 120u);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "calculators/settlement_calculator.hpp"
+#include "model/rank_parameters.hpp"
+#include "pay/step_ladder.hpp"
 
 namespace zanbarud {
 namespace {
@@ -88,6 +90,18 @@ TEST(Settlement, EmptyLadderGivesZeroUnderEveryRule) {
             EXPECT_EQ(r.Text, "0") << scaleCode << " " << years;
         }
     }
+}
+
+// The ladders the examples describe, built from the tables: "المرتبة السادسة" and "ملازم".
+TEST(Settlement, FromTheBuiltLadders) {
+    const std::vector<std::string> sixth =
+        LadderBasics(BuildStepLadder(LookupRankParameters(6, 0).value(), 1, 6, 1));
+    const std::vector<std::string> lieutenant =
+        LadderBasics(BuildStepLadder(LookupRankParameters(101, 0).value(), 100, 101, 3));
+    EXPECT_EQ(sixth, kGeneral);
+    EXPECT_EQ(lieutenant, kOfficer);
+    EXPECT_EQ(ComputeSettlement(1, sixth, 4, 5, 3).Text, "34335");
+    EXPECT_EQ(ComputeSettlement(100, lieutenant, 0, 3, 6).Text, "18215.62");
 }
 
 TEST(SettlementYearEntries, MilitaryListIsShorter) {
