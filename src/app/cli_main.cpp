@@ -1,12 +1,108 @@
 #include "app/cli_main.hpp"
 
+#include <exception>
 #include <iostream>
+#include <string_view>
+
+#include "app/cli_command.hpp"
+#include "app/cli_options.hpp"
 
 namespace zanbarud {
+namespace {
 
-int RunCommandLine(int, char**) {
-    std::cout << "zanbarud\n";
-    return 0;
+struct CliCommand {
+    std::string_view name;
+    std::string_view synopsis;  // the options, as shown after the name in the usage
+    std::string_view summary;
+    CliCommandFunction run;
+};
+
+// Add a command by writing cli_<name>.cpp, declaring its function in cli_command.hpp and adding a row.
+constexpr CliCommand kCommands[] = {
+    {"catalogue", "", "sectors, scales and ranks with their codes (JSON)", RunCatalogueCommand},
+    {"params", "--scale S --rank R [--step K]",
+     "the RankParameters of a rank (JSON; absent InternalMandate = null; --step 0 or none: no step selected)",
+     RunParamsCommand},
+    {"rates", "--scale S --rank R --step K", "the MandateRates of a step (JSON; no entry = null)",
+     RunRatesCommand},
+    {"misc", "[--category C [--sub U [--position P]]]",
+     "the miscellaneous catalogue, one category, sub-category or entry (0-based position) (JSON)",
+     RunMiscCommand},
+};
+
+constexpr std::string_view kProgram = "zanbarud";
+
+const CliCommand* FindCommand(std::string_view name) {
+    for (const CliCommand& command : kCommands) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+void PrintCommandUsage(std::ostream& out, const CliCommand& command) {
+    out << "  " << kProgram << ' ' << command.name;
+    if (!command.synopsis.empty()) out << ' ' << command.synopsis;
+    out << "\n      " << command.summary << '\n';
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n\nCommands:\n";
+    for (const CliCommand& command : kCommands) PrintCommandUsage(out, command);
+    out << "\nEvery command also takes --date YYYY-MM-DD (default: today).\n"
+           "A scale is given by its ScaleCode and a rank by its own code within the scale (0 for the daily\n"
+           "wage, 1 to 7 for the health levels); \""
+        << kProgram
+        << " catalogue\" lists them.\n"
+           "Options are written \"--name value\" or \"--name=value\"; \""
+        << kProgram
+        << " COMMAND --help\" shows one command.\n"
+           "Exit status: 0 on success, 2 for a bad option or an unknown code.\n";
+}
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        PrintUsage(err);
+        return kCliUsageError;
+    }
+    if (IsHelp(args.front())) {
+        PrintUsage(out);
+        return kCliSuccess;
+    }
+    const CliCommand* command = FindCommand(args.front());
+    if (command == nullptr) {
+        err << kProgram << ": unknown command '" << args.front() << "'; " << kProgram
+            << " --help lists the commands\n";
+        return kCliUsageError;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    for (const std::string& arg : rest) {
+        if (arg == "--") break;
+        if (IsHelp(arg)) {
+            out << "Usage:\n";
+            PrintCommandUsage(out, *command);
+            out << "  Also takes --date YYYY-MM-DD.\n";
+            return kCliSuccess;
+        }
+    }
+    try {
+        return command->run(rest, out, err);
+    } catch (const CliError& e) {
+        err << kProgram << ' ' << command->name << ": " << e.what() << '\n';
+        return kCliUsageError;
+    } catch (const std::exception& e) {
+        err << kProgram << ' ' << command->name << ": internal error: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+int RunCommandLine(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return RunCommandLine(args, std::cout, std::cerr);
 }
 
 }  // namespace zanbarud

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/cli_main.hpp"
+
+namespace zanbarud::testing {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline CliResult RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CliResult result;
+    result.status = RunCommandLine(args, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+// A strict check of JSON syntax (RFC 8259), independent of the writer under test.
+class JsonChecker {
+  public:
+    static bool IsValid(std::string_view text) {
+        JsonChecker c{text};
+        if (!c.Value()) return false;
+        c.SkipSpace();
+        return c.pos_ == text.size();
+    }
+
+  private:
+    explicit JsonChecker(std::string_view text) : text_(text) {}
+
+    void SkipSpace() {
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\t' || text_[pos_] == '\r')) {
+            ++pos_;
+        }
+    }
+    bool Eat(char c) {
+        SkipSpace();
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    bool Literal(std::string_view word) {
+        if (text_.substr(pos_, word.size()) != word) return false;
+        pos_ += word.size();
+        return true;
+    }
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+    bool Number() {
+        const std::size_t start = pos_;
+        if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
+        if (pos_ >= text_.size() || !Digit(text_[pos_])) return false;
+        if (text_[pos_] == '0') {
+            ++pos_;
+        } else {
+            while (pos_ < text_.size() && Digit(text_[pos_])) ++pos_;
+        }
+        if (pos_ < text_.size() && text_[pos_] == '.') {
+            ++pos_;
+            if (pos_ >= text_.size() || !Digit(text_[pos_])) return false;
+            while (pos_ < text_.size() && Digit(text_[pos_])) ++pos_;
+        }
+        return pos_ > start;
+    }
+    bool String() {
+        if (pos_ >= text_.size() || text_[pos_] != '"') return false;
+        ++pos_;
+        while (pos_ < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[pos_++]);
+            if (c == '"') return true;
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                if (pos_ >= text_.size()) return false;
+                const char e = text_[pos_++];
+                if (e == 'u') {
+                    for (int i = 0; i < 4; ++i, ++pos_) {
+                        if (pos_ >= text_.size() ||
+                            std::string_view("0123456789abcdefABCDEF").find(text_[pos_]) ==
+                                std::string_view::npos) {
+                            return false;
+                        }
+                    }
+                } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
+                    return false;
+                }
+            }
+        }
+        return false;
+    }
+    bool Value() {
+        SkipSpace();
+        if (pos_ >= text_.size()) return false;
+        const char c = text_[pos_];
+        if (c == '{') {
+            ++pos_;
+            if (Eat('}')) return true;
+            do {
+                SkipSpace();
+                if (!String() || !Eat(':') || !Value()) return false;
+            } while (Eat(','));
+            return Eat('}');
+        }
+        if (c == '[') {
+            ++pos_;
+            if (Eat(']')) return true;
+            do {
+                if (!Value()) return false;
+            } while (Eat(','));
+            return Eat(']');
+        }
+        if (c == '"') return String();
+        if (c == 't') return Literal("true");
+        if (c == 'f') return Literal("false");
+        if (c == 'n') return Literal("null");
+        return Number();
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// One JSON document followed by one line break, as every command prints it.
+inline bool IsJsonLine(const std::string& out) {
+    return !out.empty() && out.back() == '\n' &&
+           JsonChecker::IsValid(std::string_view(out).substr(0, out.size() - 1));
+}
+
+}  // namespace zanbarud::testing
