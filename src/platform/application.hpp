@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace zanbarud {
+
+class Control;
+class Window;
+
+// The desktop the windows live on: which are open and in what order, which modal window takes the input,
+// the screen width, and the one-event-at-a-time rule of the single user-interface thread.
+class Application {
+  public:
+    // 1920 pixels of 15 twips.
+    static constexpr double kDefaultScreenWidth = 28800;
+
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Every window created on this application, in creation order.
+    const std::vector<Window*>& Windows() const { return windows_; }
+    // The shown windows, bottom first; the last one is on top.
+    const std::vector<Window*>& Stack() const { return stack_; }
+    // The modal window that takes all input now (the topmost shown modal one), or null.
+    Window* ModalWindow() const;
+
+    // Whether the user can reach the window: shown, and no modal window shown above it.
+    bool AcceptsInput(const Window& window) const;
+    // Whether the user can reach the control: it and every container of it visible and enabled, and its
+    // window reachable.
+    bool AcceptsInput(const Control& control) const;
+
+    double ScreenWidth() const { return screenWidth_; }
+    void SetScreenWidth(double twips) { screenWidth_ = twips; }
+
+    // The busy counter: raised while a handler runs (nested handlers count again). The binding defers a
+    // timer tick that falls while Busy(), and runs it once OnIdle reports the count back at zero.
+    bool Busy() const { return busy_ > 0; }
+    int BusyDepth() const { return busy_; }
+    void EnterHandler() { ++busy_; }
+    void LeaveHandler() {
+        if (--busy_ == 0 && OnIdle) OnIdle();
+    }
+    std::function<void()> OnIdle;
+
+    // The program is to end (the exit icon). The binding quits its event loop; a script stops.
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+    std::function<void()> OnQuit;
+
+  private:
+    friend class Window;
+    void Register(Window* window);
+    void Unregister(Window* window);
+    void Raise(Window* window);  // shown, on top
+    void Lower(Window* window);  // hidden
+
+    std::vector<Window*> windows_;
+    std::vector<Window*> stack_;
+    double screenWidth_ = kDefaultScreenWidth;
+    int busy_ = 0;
+    bool quit_ = false;
+};
+
+// Counts one running handler for its lifetime.
+class HandlerScope {
+  public:
+    explicit HandlerScope(Application& app) : app_(app) { app_.EnterHandler(); }
+    ~HandlerScope() { app_.LeaveHandler(); }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+  private:
+    Application& app_;
+};
+
+}  // namespace zanbarud
