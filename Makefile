@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs what is missing first.
-.PHONY: deps run test asan clang build configure clean
+.PHONY: deps run test asan clang build configure clean bench fuzz
 
 PROGRAM := build/default/src/app/zanbarud
 
@@ -27,6 +27,28 @@ clang: deps
 	cmake --preset clang
 	cmake --build --preset clang
 	ctest --preset clang --output-on-failure
+
+# Every benchmark by name, each measured for at least BENCH_MIN_TIME seconds.
+BENCH_MIN_TIME ?= 0.2
+bench: configure
+	cmake --build --preset default --target zanbarud_bench
+	build/default/bench/zanbarud_bench --benchmark_min_time=$(BENCH_MIN_TIME)
+
+# Each fuzz target fuzz/fuzz_NAME.cpp runs for FUZZ_SECONDS on build/fuzz/corpus/NAME: the committed seeds
+# of fuzz/corpus/NAME plus what earlier runs found. The committed corpus is never written to.
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS := $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/fuzz_*.cpp))
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DZANBARUD_BUILD_FUZZ=ON -DZANBARUD_BUILD_TESTS=OFF -DZANBARUD_BUILD_BENCH=OFF -DZANBARUD_BUILD_GUI=OFF
+	cmake --build build/fuzz --target zanbarud_fuzzers
+	@set -e; for target in $(FUZZ_TARGETS); do \
+		name=$${target#fuzz_}; corpus=build/fuzz/corpus/$$name; artifacts=build/fuzz/artifacts/$$name; \
+		mkdir -p $$corpus $$artifacts; cp fuzz/corpus/$$name/* $$corpus/; \
+		echo "fuzz: $$target for $(FUZZ_SECONDS) s on $$corpus"; \
+		build/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$$artifacts/ $$corpus; \
+	done
 
 clean:
 	rm -rf build
