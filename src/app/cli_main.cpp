@@ -46,16 +46,14 @@ void PrintCommandUsage(std::ostream& out, const CliCommand& command) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n\nCommands:\n";
+    out << "Usage: zanbarud COMMAND [OPTIONS]\n\nCommands:\n";
     for (const CliCommand& command : kCommands) PrintCommandUsage(out, command);
-    out << "\nEvery command also takes --date YYYY-MM-DD (default: today).\n"
+    out << "\n"
+           "Every command also takes --date YYYY-MM-DD (default: today).\n"
            "A scale is given by its ScaleCode and a rank by its own code within the scale (0 for the daily\n"
-           "wage, 1 to 7 for the health levels); \""
-        << kProgram
-        << " catalogue\" lists them.\n"
-           "Options are written \"--name value\" or \"--name=value\"; \""
-        << kProgram
-        << " COMMAND --help\" shows one command.\n"
+           "wage, 1 to 7 for the health levels); \"zanbarud catalogue\" lists them.\n"
+           "Options are written \"--name value\" or \"--name=value\"; \"zanbarud COMMAND --help\" shows "
+           "one.\n"
            "Exit status: 0 on success, 2 for a bad option or an unknown code.\n";
 }
 

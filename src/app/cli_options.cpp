@@ -68,7 +68,14 @@ std::optional<long long> ParsedOptions::OptionalNumber(std::string_view name, lo
     const std::optional<std::string> text = Value(name);
     if (!text) return std::nullopt;
     const std::optional<long long> value = ParseWholeNumber(*text);
-    if (!value) throw CliError("--" + std::string(name) + " needs a whole number, not '" + *text + "'");
+    if (!value) {
+        // Digits that ParseWholeNumber refused can only be too many of them.
+        const std::string_view digits = std::string_view(*text).substr(text->rfind('-', 0) == 0 ? 1 : 0);
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+            throw CliError("--" + std::string(name) + " is out of range: " + *text);
+        }
+        throw CliError("--" + std::string(name) + " needs a whole number, not '" + *text + "'");
+    }
     if (*value < min || *value > max) {
         throw CliError("--" + std::string(name) + " must be from " + std::to_string(min) + " to " +
                        std::to_string(max) + ", not " + *text);

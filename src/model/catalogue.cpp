@@ -192,6 +192,7 @@ constexpr Rank kInvestigationRanks[] = {
 // clang-format on
 
 std::span<const Rank> RanksOf(int scaleCode) {
+    if (IsHealthScale(scaleCode)) return kHealthLevels;
     switch (scaleCode) {
         case 1:
             return kCivilServantRanks;
@@ -205,15 +206,6 @@ std::span<const Rank> RanksOf(int scaleCode) {
             return kTeacherLevels;
         case 6:
             return kFacultyRanks;
-        case 91:
-        case 92:
-        case 93:
-        case 94:
-        case 95:
-        case 96:
-        case 97:
-        case 98:
-            return kHealthLevels;
         case 100:
             return kOfficerRanks;
         case 101:

@@ -27,6 +27,9 @@ using RankCode = std::int16_t;
 inline constexpr int kMilitarySectorCode = 3;
 inline constexpr int kHealthSectorCode = 2;
 
+// The eight health scales 91 to 98 share one list of levels 1 to 7.
+constexpr bool IsHealthScale(int scaleCode) { return scaleCode >= 91 && scaleCode <= 98; }
+
 std::vector<Sector> ListSectors();
 std::vector<Scale> ListScales(int sectorCode);
 std::vector<Rank> ListRanks(int scaleCode);

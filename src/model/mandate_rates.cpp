@@ -1,5 +1,7 @@
 #include "model/mandate_rates.hpp"
 
+#include "model/catalogue.hpp"
+
 namespace zanbarud {
 namespace {
 
@@ -249,6 +251,7 @@ std::optional<MandateRates> JudgeRates(int rankOwnCode) {
 }  // namespace
 
 std::optional<MandateRates> LookupMandateRates(int scaleCode, int rankOwnCode, int step) {
+    if (IsHealthScale(scaleCode)) return HealthRates(scaleCode, rankOwnCode);
     switch (scaleCode) {
         case 1:
             return CivilServantRates(rankOwnCode);
@@ -259,15 +262,6 @@ std::optional<MandateRates> LookupMandateRates(int scaleCode, int rankOwnCode, i
             return FacultyRates(rankOwnCode);
         case 7:
             return TeacherRates(rankOwnCode, step);
-        case 91:
-        case 92:
-        case 93:
-        case 94:
-        case 95:
-        case 96:
-        case 97:
-        case 98:
-            return HealthRates(scaleCode, rankOwnCode);
         case 100:
             return OfficerRates(rankOwnCode);
         case 101:

@@ -7,15 +7,9 @@
 namespace zanbarud {
 namespace {
 
+using testing::CountOf;
 using testing::IsJsonLine;
 using testing::RunCli;
-
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
 
 TEST(CliCatalogue, ListsEverySectorScaleAndRankInListOrder) {
     const auto r = RunCli({"catalogue"});
@@ -25,9 +19,9 @@ TEST(CliCatalogue, ListsEverySectorScaleAndRankInListOrder) {
                           R"("Ranks":[{"Name":"المرتبة الاولى","Code":1,"RankCode":1},)",
                           0),
               0u);
-    EXPECT_EQ(Count(r.out, "\"RankCode\":"), 126u);
-    EXPECT_EQ(Count(r.out, "\"ScaleCode\":"), 18u);
-    EXPECT_EQ(Count(r.out, "\"Scales\":"), 5u);
+    EXPECT_EQ(CountOf(r.out, "\"RankCode\":"), 126u);
+    EXPECT_EQ(CountOf(r.out, "\"ScaleCode\":"), 18u);
+    EXPECT_EQ(CountOf(r.out, "\"Scales\":"), 5u);
 }
 
 TEST(CliCatalogue, KeepsTheCodesAndExactNamesOfTheAwkwardEntries) {

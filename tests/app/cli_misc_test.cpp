@@ -8,15 +8,9 @@
 namespace zanbarud {
 namespace {
 
+using testing::CountOf;
 using testing::IsJsonLine;
 using testing::RunCli;
-
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
 
 TEST(CliMisc, OneEntryCarriesItsLookupCodeAndParameters) {
     struct Case {
@@ -84,15 +78,15 @@ TEST(CliMisc, ListsTheWholeCatalogueOrOneLevelOfIt) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(IsJsonLine(r.out));
         EXPECT_EQ(r.out.rfind(c.prefix, 0), 0u) << r.out.substr(0, 200);
-        EXPECT_EQ(Count(r.out, "\"MiscLookupCode\":"), c.entries);
+        EXPECT_EQ(CountOf(r.out, "\"MiscLookupCode\":"), c.entries);
     }
 }
 
 TEST(CliMisc, FixedRewardsNeverHaveParametersAndScalesAlwaysDo) {
     const auto all = RunCli({"misc"});
     ASSERT_EQ(all.status, 0);
-    EXPECT_EQ(Count(all.out, "\"MiscEntryParameters\":null"), 9u + 22u);
-    EXPECT_EQ(Count(all.out, "\"MiscEntryParameters\":{"), 24u + 17u + 10u + 7u + 12u);
+    EXPECT_EQ(CountOf(all.out, "\"MiscEntryParameters\":null"), 9u + 22u);
+    EXPECT_EQ(CountOf(all.out, "\"MiscEntryParameters\":{"), 24u + 17u + 10u + 7u + 12u);
 }
 
 TEST(CliMisc, BadInputExitsWithStatusTwo) {

@@ -111,6 +111,12 @@ TEST(ParsedOptions, NumbersOutsideTheirRangeOrMissingAreErrors) {
     EXPECT_THROW(o.RequiredNumber("scale", 0, 32767), CliError);
     EXPECT_EQ(o.RequiredNumber("scale", 0, 70000), 70000);
     EXPECT_THROW(o.OptionalNumber("rank", 0, 10), CliError);
+    try {
+        ParseOptions({"--scale", "99999999999999999999"}, kSpecs).RequiredNumber("scale", 0, 10);
+        ADD_FAILURE() << "no error for a number of 20 digits";
+    } catch (const CliError& e) {
+        EXPECT_EQ(std::string(e.what()), "--scale is out of range: 99999999999999999999");
+    }
     const auto none = ParseOptions({}, kSpecs);
     EXPECT_FALSE(none.OptionalNumber("scale", 0, 10).has_value());
     EXPECT_THROW(none.RequiredNumber("scale", 0, 10), CliError);

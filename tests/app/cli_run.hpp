@@ -132,6 +132,15 @@ class JsonChecker {
     std::size_t pos_ = 0;
 };
 
+// How many times what occurs in text, without overlaps.
+inline std::size_t CountOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++n;
+    }
+    return n;
+}
+
 // One JSON document followed by one line break, as every command prints it.
 inline bool IsJsonLine(const std::string& out) {
     return !out.empty() && out.back() == '\n' &&
