@@ -21,10 +21,11 @@ struct CalendarDate {
 // The date functions of the platform with their process-wide calendar choice: one Calendar object is shared
 // by every window, and the last Select governs every later formatting.
 //
-// Patterns are the platform's own letters, not ICU's: in a date "dddd" is the weekday name, "dd"/"d" the
-// day, "mm"/"m" the month, "yyyy"/"yy" the year; in a time "hh"/"h" the hour (12-hour clock), "nn"/"n" or
-// an "mm" after an hour the minutes, "ss"/"s" the seconds, "AM/PM" the marker " ص"/" م" stands for. Any
-// other character is copied. Digits are Latin.
+// Patterns are the platform's own letters, not ICU's. In a date: "dddd" (or "ddd") the weekday name, "dd"/"d"
+// the day, "mm"/"m" the month, "yyyy" the year, "yy" its last two digits. In a time: "hh"/"h" the hour,
+// "nn"/"n" or "mm"/"m" the minutes, "ss"/"s" the seconds, "AM/PM" the marker " ص"/" م" stands for, whose
+// presence makes the hour count 1 to 12. A doubled letter gives at least two digits. Any other character is
+// copied. Digits are Latin.
 class Calendar {
   public:
     virtual ~Calendar() = default;

@@ -160,6 +160,14 @@ class Control {
     void Notify(Property property) {
         if (observer_) observer_(*this, property);
     }
+    // Stores a value and tells the observer, when it differs.
+    template <class T, class U>
+    bool Assign(T& field, const U& value, Property property) {
+        if (field == value) return false;
+        field = value;
+        Notify(property);
+        return true;
+    }
     // Runs a handler as one event of the single user-interface thread (counted by the application's busy
     // counter, so that the binding defers timer ticks while it runs).
     void Raise(const Handler& handler);

@@ -217,6 +217,8 @@ class OptionButton;
 class OptionGroup {
   public:
     OptionGroup() = default;
+    // Buttons that outlive their group (owned by the window, destroyed after its members) forget it.
+    ~OptionGroup();
     OptionGroup(const OptionGroup&) = delete;
     OptionGroup& operator=(const OptionGroup&) = delete;
 
@@ -262,6 +264,7 @@ class OptionButton : public Control {
     void SetGraphical(bool graphical);
 
   private:
+    friend class OptionGroup;
     void Press();
     void RaiseClick();
 

@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include "platform/application.hpp"
+#include "platform/controls.hpp"
+
+namespace zanbarud {
+
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int CountCharacters(std::string_view text) {
+    int count = 0;
+    for (char c : text) {
+        if (!IsContinuationByte(c)) ++count;
+    }
+    return count;
+}
+
+// The byte offset of character `index`, or the text's size past its end.
+std::size_t ByteOffset(std::string_view text, int index) {
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(text[i])) continue;
+        if (seen == index) return i;
+        ++seen;
+    }
+    return text.size();
+}
+
+// UTF-8 of a code point; empty for what is not a character (surrogate halves, beyond U+10FFFF).
+std::string EncodeUtf8(int code) {
+    std::string out;
+    const auto cp = static_cast<unsigned>(code);
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+        // not a character on its own
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp <= 0x10FFFF) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+TextBox::TextBox(Window& window, std::string name, Control* container)
+    : Control(window, std::move(name), ControlKind::TextBox, container) {}
+
+int TextBox::Length() const { return CountCharacters(text_); }
+
+void TextBox::SetText(std::string_view text) {
+    if (text_ == text) return;
+    text_.assign(text);
+    selStart_ = CountCharacters(text_);
+    selLength_ = 0;
+    Notify(Property::Text);
+    Notify(Property::Selection);
+    Raise(OnChange);
+}
+
+void TextBox::UserSetText(std::string_view text) {
+    if (!locked_) SetText(text);
+}
+
+void TextBox::SetSelection(int start, int length) {
+    const int size = Length();
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (start == selStart_ && length == selLength_) return;
+    selStart_ = start;
+    selLength_ = length;
+    Notify(Property::Selection);
+}
+
+void TextBox::SelectAll() { SetSelection(0, Length()); }
+
+void TextBox::SetLocked(bool locked) { Assign(locked_, locked, Property::Locked); }
+void TextBox::SetMultiLine(bool multiLine) { Assign(multiLine_, multiLine, Property::Style); }
+void TextBox::SetAlignment(Alignment alignment) { Assign(alignment_, alignment, Property::Style); }
+void TextBox::SetBorder(zanbarud::BorderStyle border) { Assign(border_, border, Property::Style); }
+
+void TextBox::SetTextKeepingCaret(std::string text, int caret) {
+    const bool changed = text != text_;
+    text_ = std::move(text);
+    const int oldStart = selStart_;
+    const int oldLength = selLength_;
+    selStart_ = caret;
+    selLength_ = 0;
+    if (changed) Notify(Property::Text);
+    if (changed || oldStart != selStart_ || oldLength != selLength_) Notify(Property::Selection);
+    if (changed) Raise(OnChange);
+}
+
+void TextBox::ReplaceSelection(std::string_view insert) {
+    const std::size_t from = ByteOffset(text_, selStart_);
+    const std::size_t to = ByteOffset(text_, selStart_ + selLength_);
+    std::string text;
+    text.reserve(text_.size() - (to - from) + insert.size());
+    text.append(text_, 0, from).append(insert).append(text_, to, std::string::npos);
+    SetTextKeepingCaret(std::move(text), selStart_ + CountCharacters(insert));
+}
+
+int TextBox::TypeKey(int code) {
+    if (OnKeyPress) {
+        HandlerScope scope(App());
+        OnKeyPress(code);
+    }
+    if (code == kKeyCancelled || locked_) return code;
+    if (code == kKeyBackspace) {
+        if (selLength_ == 0) {
+            if (selStart_ == 0) return code;
+            // The character before the caret becomes the selection that is deleted.
+            selStart_ -= 1;
+            selLength_ = 1;
+        }
+        ReplaceSelection({});
+    } else if (code == kKeyEnter) {
+        if (multiLine_) ReplaceSelection("\r\n");
+    } else if (code >= 32 && code != 127) {
+        ReplaceSelection(EncodeUtf8(code));
+    }
+    return code;
+}
+
+}  // namespace zanbarud

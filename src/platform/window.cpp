@@ -1,0 +1,122 @@
+#include "platform/window.hpp"
+
+#include <algorithm>
+
+#include "platform/application.hpp"
+
+namespace zanbarud {
+
+Window::Window(Application& app, std::string name) : app_(&app), name_(std::move(name)) {
+    app.Register(this);
+}
+
+Window::~Window() {
+    // Owned controls go first and need not leave the registry one by one; members of a derived window are
+    // already gone by now and have unregistered themselves.
+    destroying_ = true;
+    owned_.clear();
+    app_->Unregister(this);
+}
+
+void Window::Register(Control* control) {
+    controls_.push_back(control);
+    byName_.emplace(control->Name(), control);
+}
+
+void Window::Unregister(Control* control) {
+    if (destroying_) return;
+    std::erase(controls_, control);
+    const auto found = byName_.find(control->Name());
+    if (found != byName_.end() && found->second == control) byName_.erase(found);
+}
+
+Control* Window::Find(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+void Window::SetCaption(std::string_view caption) {
+    if (caption_ == caption) return;
+    caption_.assign(caption);
+    Notify(WindowProperty::Caption);
+}
+
+void Window::SetLeft(double left) { Move(left, top_, width_, height_); }
+void Window::SetTop(double top) { Move(left_, top, width_, height_); }
+void Window::SetWidth(double width) { Move(left_, top_, width, height_); }
+void Window::SetHeight(double height) { Move(left_, top_, width_, height); }
+
+void Window::Move(double left, double top, double width, double height) {
+    if (left_ == left && top_ == top && width_ == width && height_ == height) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Notify(WindowProperty::Geometry);
+}
+
+void Window::SetBackColor(Rgb colour) {
+    if (backColor_ == colour) return;
+    backColor_ = colour;
+    Notify(WindowProperty::BackColor);
+}
+
+void Window::SetControlBox(bool controlBox) {
+    if (controlBox_ == controlBox) return;
+    controlBox_ = controlBox;
+    Notify(WindowProperty::Style);
+}
+
+void Window::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (OnLoad) {
+        HandlerScope scope(*app_);
+        OnLoad();
+    }
+}
+
+void Window::Show(bool modal) {
+    Load();
+    const bool changed = !visible_ || modal_ != modal;
+    visible_ = true;
+    modal_ = modal;
+    app_->Raise(this);
+    if (changed) Notify(WindowProperty::Visible);
+}
+
+void Window::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    modal_ = false;
+    app_->Lower(this);
+    Notify(WindowProperty::Visible);
+}
+
+void Window::Unload() {
+    Hide();
+    if (!loaded_) return;
+    loaded_ = false;
+    if (OnUnload) {
+        HandlerScope scope(*app_);
+        OnUnload();
+    }
+}
+
+bool Window::RequestClose() {
+    if (OnQueryClose) {
+        HandlerScope scope(*app_);
+        if (!OnQueryClose()) return false;
+    }
+    Unload();
+    return true;
+}
+
+void Window::MouseMove() {
+    if (OnMouseMove) {
+        HandlerScope scope(*app_);
+        OnMouseMove();
+    }
+}
+
+}  // namespace zanbarud
