@@ -44,7 +44,8 @@ fuzz: deps
 	cmake --build build/fuzz --target zanbarud_fuzzers
 	@set -e; for target in $(FUZZ_TARGETS); do \
 		name=$${target#fuzz_}; corpus=build/fuzz/corpus/$$name; artifacts=build/fuzz/artifacts/$$name; \
-		mkdir -p $$corpus $$artifacts; cp fuzz/corpus/$$name/* $$corpus/; \
+		mkdir -p $$corpus $$artifacts; \
+		if [ -d fuzz/corpus/$$name ]; then cp -R fuzz/corpus/$$name/. $$corpus/; fi; \
 		echo "fuzz: $$target for $(FUZZ_SECONDS) s on $$corpus"; \
 		build/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			-artifact_prefix=$$artifacts/ $$corpus; \
