@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+#include "ui/calculator_panel.hpp"
+#include "ui/main_window_state.hpp"
+
+namespace zanbarud {
+
+// Frame16 (no caption): Text8/Text7, Text9/Text15, Option2(0/1), Text11, Combo11, Text12, Text16, heading
+// Label45. Its controls are created on the main window with their own names, so the script and the binding
+// find them.
+class AdditionPanel : public CalculatorPanel {
+  public:
+    AdditionPanel(Window& form, MainWindowState& host, Services& services);
+
+    Frame& PanelFrame() override;
+
+    // Start-up: entry 0 of Combo11 selected (the list "0"–"30" is filled when the panel is built).
+    void SelectNoAbsence();
+    // The change handlers the step selection runs, in this order.
+    void Text8_Change();
+    void Text9_Change();
+    // A step chosen in the visible ladder ends with these two.
+    void RecomputeResult();
+    void Combo11_Click();
+    // Label45 after a cost-of-living rate choice.
+    void SetRateText(std::string_view rateText);
+
+  private:
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
+};
+
+}  // namespace zanbarud

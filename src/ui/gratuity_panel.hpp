@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+#include "ui/calculator_panel.hpp"
+#include "ui/main_window_state.hpp"
+
+namespace zanbarud {
+
+// Frame7 "مكافأة نهاية الخدمة": sub-panels Picture1 (Text4, Label27, Label28, Label24), Picture2 (Text05,
+// Text04, Label027, Text10, Label43, Check01, Label028), Picture3 (Combo7, Label8). Its controls are created
+// on the main window with their own names, so the script and the binding find them.
+class GratuityPanel : public CalculatorPanel {
+  public:
+    GratuityPanel(Window& form, MainWindowState& host, Services& services);
+
+    Frame& PanelFrame() override;
+
+    // Start-up: "10" to "50" added to Combo7 (not cleared, nothing selected).
+    void FillTeacherYears();
+    // The panel switch: Picture3 by default, Picture1 with the first sector selected, Picture2 when the
+    // selected scale is the workers' (code 3).
+    void ChooseSubPanel();
+    // The panel switch also writes Label24 unrounded: b × 3 + b / 30 × d.
+    void WriteUnroundedTotal();
+    // The step selection writes the basic salary into Label027 (a different text re-runs Picture2).
+    void SetBasicSalary(std::string_view basicText);
+    // The change handler of Text4 (Picture1); the step selection runs it.
+    void Text4_Change();
+
+  private:
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
+};
+
+}  // namespace zanbarud

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/mandate_rates.hpp"
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+#include "ui/calculator_panel.hpp"
+#include "ui/main_window_state.hpp"
+
+namespace zanbarud {
+
+// Frame2 "الانتدابات": the days list Combo4 and the grid Label3(0)…Label3(10).
+// Its controls are created on the main window with their own names, so the script and the binding find them.
+class MandatePanel : public CalculatorPanel {
+  public:
+    MandatePanel(Window& form, MainWindowState& host, Services& services);
+
+    Frame& PanelFrame() override;
+
+    // Start-up: Combo4 cleared, "1" to "120" added, "1" selected (which computes).
+    void FillDays();
+    // Before each rate lookup of a step selection: the texts and kept rates of Label3(0)…Label3(5) emptied.
+    void ClearRates();
+    // A lookup that found rates: each written as the text and the kept value of Label3(0)…Label3(3).
+    void SetRates(const MandateRates& rates);
+    // The Click handler of Combo4; the step selection runs it after loading the rates.
+    void Combo4_Click();
+
+  private:
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
+};
+
+}  // namespace zanbarud

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+#include "ui/calculator_panel.hpp"
+#include "ui/main_window_state.hpp"
+
+namespace zanbarud {
+
+// Frame8 "خارج دوام": Combo8(0/1), Text2(0)…Text2(3), Label34, Label35, Label3(16)/Label3(19)/Label3(21) with
+// their headings, Command3 "نسخ". Its controls are created on the main window with their own names, so the
+// script and the binding find them.
+class OvertimePanel : public CalculatorPanel {
+  public:
+    OvertimePanel(Window& form, MainWindowState& host, Services& services);
+
+    Frame& PanelFrame() override;
+
+    // Start-up: Combo8(0) cleared and filled "0"–"90", Combo8(1) "0"–"21", entry 0 of each selected.
+    void FillDayLists();
+    // The change handler of Text2(index); the step selection runs it with index 1.
+    void Text2_Change(int index);
+
+  private:
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
+};
+
+}  // namespace zanbarud

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+#include "ui/calculator_panel.hpp"
+#include "ui/main_window_state.hpp"
+
+namespace zanbarud {
+
+// Frame4 "الراتب التقاعدي": years Combo6, months Combo10, result Label7, warning Label11.
+// Its controls are created on the main window with their own names, so the script and the binding find them.
+class PensionPanel : public CalculatorPanel {
+  public:
+    PensionPanel(Window& form, MainWindowState& host, Services& services);
+
+    Frame& PanelFrame() override;
+
+    // The sector selection refills Combo6: "18"–"35" for the military sector (position 3 of the sector
+    // list), "20"–"40" otherwise, then selects the first entry (which computes).
+    void FillYears(bool militarySector);
+    // Start-up: the fixed months "0"–"11" and entry "0" of Combo10 selected.
+    void SelectNoMonths();
+    // The Click handler of Combo6 (and of Combo10); the step selection runs it too.
+    void Recompute();
+
+  private:
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
+};
+
+}  // namespace zanbarud

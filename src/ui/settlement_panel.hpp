@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+#include "ui/calculator_panel.hpp"
+#include "ui/main_window_state.hpp"
+
+namespace zanbarud {
+
+// Frame3 "تصفية الاستحقاقات": years Combo5, months Combo9, result Label5.
+// Its controls are created on the main window with their own names, so the script and the binding find them.
+class SettlementPanel : public CalculatorPanel {
+  public:
+    SettlementPanel(Window& form, MainWindowState& host, Services& services);
+
+    Frame& PanelFrame() override;
+
+    // The sector selection (and start-up) refill Combo5: "1"–"17" for the military sector (position 3 of the
+    // sector list), "1"–"24" otherwise, then select "1" (which computes).
+    void FillYears(bool militarySector);
+    // Start-up: the fixed months "0"–"11" and entry "0" of Combo9 selected.
+    void SelectNoMonths();
+    // The Click handler of Combo5 (and of Combo9); the step selection runs it too.
+    void Recompute();
+
+  private:
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
+};
+
+}  // namespace zanbarud
