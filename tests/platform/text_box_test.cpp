@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/application.hpp"
+#include "platform/controls.hpp"
+#include "platform/window.hpp"
+
+namespace zanbarud {
+namespace {
+
+// A digit filter like the one numeric fields use: anything but a digit, a point or Backspace is cancelled.
+void DecimalFilter(int& key) {
+    if (key == kKeyBackspace) return;
+    if ((key < '0' || key > '9') && key != '.') key = kKeyCancelled;
+}
+
+struct TypingCase {
+    const char* name;
+    std::string start;
+    int selStart;  // -1: leave the caret where SetText put it (the end)
+    int selLength;
+    std::vector<int> keys;
+    bool filtered;
+    std::string expected;
+    int expectedCaret;
+    int expectedChanges;
+};
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+class Typing : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(Typing, KeysReachTheTextThroughTheHook) {
+    const TypingCase& c = GetParam();
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text5");
+    box.SetText(c.start);
+    if (c.selStart >= 0) box.SetSelection(c.selStart, c.selLength);
+    if (c.filtered) box.OnKeyPress = DecimalFilter;
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    for (int key : c.keys) box.TypeKey(key);
+    EXPECT_EQ(box.Text(), c.expected);
+    EXPECT_EQ(box.SelStart(), c.expectedCaret);
+    EXPECT_EQ(box.SelLength(), 0);
+    EXPECT_EQ(changes, c.expectedChanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Typing,
+    ::testing::Values(
+        TypingCase{"DigitsAppendAtTheEnd", "", -1, 0, {'1', '2'}, true, "12", 2, 2},
+        TypingCase{"LetterCancelledBetweenDigits", "", -1, 0, {'1', 'a', '2'}, true, "12", 2, 2},
+        TypingCase{"PointKeptByDecimalFilter", "", -1, 0, {'3', '.', '5'}, true, "3.5", 3, 3},
+        TypingCase{"ArabicIndicDigitCancelled", "4", -1, 0, {0x0664}, true, "4", 1, 0},
+        TypingCase{"ArabicIndicDigitUnfiltered", "4", -1, 0, {0x0664}, false, "4\u0664", 2, 1},
+        TypingCase{"SelectionReplacedByTheKey", "12.5", 0, 4, {'7'}, true, "7", 1, 1},
+        TypingCase{"MiddleSelectionReplaced", "12345", 1, 2, {'9'}, true, "1945", 2, 1},
+        TypingCase{"InsertAtCaretInTheMiddle", "15", 1, 0, {'0'}, true, "105", 2, 1},
+        TypingCase{"BackspaceDeletesBeforeCaret", "123", -1, 0, {kKeyBackspace}, true, "12", 2, 1},
+        TypingCase{"BackspaceInTheMiddle", "123", 2, 0, {kKeyBackspace}, true, "13", 1, 1},
+        TypingCase{"BackspaceDeletesTheSelection", "12345", 1, 3, {kKeyBackspace}, true, "15", 1, 1},
+        TypingCase{"BackspaceAtStartDoesNothing", "12", 0, 0, {kKeyBackspace}, true, "12", 0, 0},
+        TypingCase{"BackspaceOnEmpty", "", -1, 0, {kKeyBackspace, kKeyBackspace}, true, "", 0, 0},
+        TypingCase{"BackspaceOverArabicLetter", "أب", -1, 0, {kKeyBackspace}, false, "أ", 1, 1},
+        TypingCase{"EnterInsertsNothingOnOneLine", "1", -1, 0, {kKeyEnter}, false, "1", 1, 0},
+        TypingCase{"ControlCodeInsertsNothing", "1", -1, 0, {3, 22}, false, "1", 1, 0},
+        TypingCase{"ArabicLettersCountAsOneCharacter", "سلم", 1, 1, {'x'}, false, "سxم", 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextBoxTest, LockedBoxRunsTheFilterButNeverChanges) {
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text6");
+    box.SetText("5450");
+    box.SetLocked(true);
+    std::vector<int> hookSaw;
+    box.OnKeyPress = [&](int& key) {
+        hookSaw.push_back(key);
+        DecimalFilter(key);
+    };
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    EXPECT_EQ(box.TypeKey('1'), '1');
+    EXPECT_EQ(box.TypeKey('a'), kKeyCancelled);
+    box.TypeKey(kKeyBackspace);
+    box.UserSetText("99");
+    EXPECT_EQ(hookSaw, (std::vector<int>{'1', 'a', kKeyBackspace}));
+    EXPECT_EQ(box.Text(), "5450");
+    EXPECT_EQ(changes, 0);
+    // Code may still write a locked box.
+    box.SetText("6000");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(TextBoxTest, HookMayReplaceTheKey) {
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text1");
+    box.OnKeyPress = [](int& key) {
+        if (key == 0x0661) key = '1';  // an Arabic-Indic one read as a Latin one
+    };
+    EXPECT_EQ(box.TypeKey(0x0661), '1');
+    EXPECT_EQ(box.Text(), "1");
+}
+
+TEST(TextBoxTest, MultiLineEnterStartsANewLine) {
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text1");
+    box.SetMultiLine(true);
+    box.TypeKey('a');
+    box.TypeKey(kKeyEnter);
+    box.TypeKey('b');
+    EXPECT_EQ(box.Text(), "a\r\nb");
+}
+
+TEST(TextBoxTest, SelectAllThenTypeReplacesEverything) {
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "TextHsab(0)");
+    box.SetText("1234.5");
+    box.OnClick = [&] { box.SelectAll(); };
+    box.Click();
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 6);
+    box.TypeKey('8');
+    EXPECT_EQ(box.Text(), "8");
+}
+
+TEST(TextBoxTest, SetTextPutsTheCaretAtTheEndAndSelectionIsClamped) {
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text2(0)");
+    box.SetText("الصافي");
+    EXPECT_EQ(box.Length(), 6);
+    EXPECT_EQ(box.SelStart(), 6);
+    box.SetSelection(4, 10);
+    EXPECT_EQ(box.SelStart(), 4);
+    EXPECT_EQ(box.SelLength(), 2);
+    box.SetSelection(-3, 1);
+    EXPECT_EQ(box.SelStart(), 0);
+    box.SetText("");
+    EXPECT_EQ(box.SelStart(), 0);
+}
+
+TEST(TextBoxTest, EmptyingByCodeRaisesChangeLikeAnyEdit) {
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text8");
+    box.SetText("12.5");
+    std::vector<std::string> seen;
+    box.OnChange = [&] { seen.push_back(box.Text()); };
+    box.OnClick = [&] { box.SetText(""); };
+    box.Click();
+    box.Click();  // already empty: no second change
+    EXPECT_EQ(seen, (std::vector<std::string>{""}));
+}
+
+}  // namespace
+}  // namespace zanbarud
