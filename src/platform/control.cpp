@@ -29,29 +29,13 @@ void Control::Raise(const Handler& handler) {
     handler();
 }
 
-void Control::SetLeft(double left) {
-    if (left_ == left) return;
-    left_ = left;
-    Notify(Property::Geometry);
-}
+void Control::SetLeft(double left) { Assign(left_, left, Property::Geometry); }
 
-void Control::SetTop(double top) {
-    if (top_ == top) return;
-    top_ = top;
-    Notify(Property::Geometry);
-}
+void Control::SetTop(double top) { Assign(top_, top, Property::Geometry); }
 
-void Control::SetWidth(double width) {
-    if (width_ == width) return;
-    width_ = width;
-    Notify(Property::Geometry);
-}
+void Control::SetWidth(double width) { Assign(width_, width, Property::Geometry); }
 
-void Control::SetHeight(double height) {
-    if (height_ == height) return;
-    height_ = height;
-    Notify(Property::Geometry);
-}
+void Control::SetHeight(double height) { Assign(height_, height, Property::Geometry); }
 
 void Control::Move(double left, double top, double width, double height) {
     if (left_ == left && top_ == top && width_ == width && height_ == height) return;
@@ -62,17 +46,9 @@ void Control::Move(double left, double top, double width, double height) {
     Notify(Property::Geometry);
 }
 
-void Control::SetVisible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    Notify(Property::Visible);
-}
+void Control::SetVisible(bool visible) { Assign(visible_, visible, Property::Visible); }
 
-void Control::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    Notify(Property::Enabled);
-}
+void Control::SetEnabled(bool enabled) { Assign(enabled_, enabled, Property::Enabled); }
 
 void Control::BringToFront() {
     zOrder_ = window_->NextFrontZ();
@@ -84,59 +60,23 @@ void Control::SendToBack() {
     Notify(Property::ZOrder);
 }
 
-void Control::SetForeColor(Rgb colour) {
-    if (foreColor_ == colour) return;
-    foreColor_ = colour;
-    Notify(Property::ForeColor);
-}
+void Control::SetForeColor(Rgb colour) { Assign(foreColor_, colour, Property::ForeColor); }
 
-void Control::SetBackColor(Rgb colour) {
-    if (backColor_ == colour) return;
-    backColor_ = colour;
-    Notify(Property::BackColor);
-}
+void Control::SetBackColor(Rgb colour) { Assign(backColor_, colour, Property::BackColor); }
 
-void Control::SetFont(const Font& font) {
-    if (font_ == font) return;
-    font_ = font;
-    Notify(Property::Font);
-}
+void Control::SetFont(const Font& font) { Assign(font_, font, Property::Font); }
 
-void Control::SetFontUnderline(bool underline) {
-    if (font_.underline == underline) return;
-    font_.underline = underline;
-    Notify(Property::Font);
-}
+void Control::SetFontUnderline(bool underline) { Assign(font_.underline, underline, Property::Font); }
 
-void Control::SetFontBold(bool bold) {
-    if (font_.bold == bold) return;
-    font_.bold = bold;
-    Notify(Property::Font);
-}
+void Control::SetFontBold(bool bold) { Assign(font_.bold, bold, Property::Font); }
 
-void Control::SetFontSize(double size) {
-    if (font_.size == size) return;
-    font_.size = size;
-    Notify(Property::Font);
-}
+void Control::SetFontSize(double size) { Assign(font_.size, size, Property::Font); }
 
-void Control::SetToolTip(std::string_view text) {
-    if (toolTip_ == text) return;
-    toolTip_.assign(text);
-    Notify(Property::ToolTip);
-}
+void Control::SetToolTip(std::string_view text) { Assign(toolTip_, text, Property::ToolTip); }
 
-void Control::SetMouseCursor(zanbarud::Cursor cursor) {
-    if (cursor_ == cursor) return;
-    cursor_ = cursor;
-    Notify(Property::Cursor);
-}
+void Control::SetMouseCursor(zanbarud::Cursor cursor) { Assign(cursor_, cursor, Property::Cursor); }
 
-void Control::SetTag(std::string_view tag) {
-    if (tag_ == tag) return;
-    tag_.assign(tag);
-    Notify(Property::Tag);
-}
+void Control::SetTag(std::string_view tag) { Assign(tag_, tag, Property::Tag); }
 
 void Control::Click() { Raise(OnClick); }
 

@@ -71,10 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"ArabicLettersCountAsOneCharacter", "سلم", 1, 1, {'x'}, false, "سxم", 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextBoxTest, LockedBoxRunsTheFilterButNeverChanges) {
+class TextBoxTest : public ::testing::Test {
+  protected:
     Application app;
-    Window form(app, "Form1");
-    TextBox box(form, "Text6");
+    Window form{app, "Form1"};
+    TextBox box{form, "Text1"};
+};
+
+TEST_F(TextBoxTest, LockedBoxRunsTheFilterButNeverChanges) {
     box.SetText("5450");
     box.SetLocked(true);
     std::vector<int> hookSaw;
@@ -96,10 +100,7 @@ TEST(TextBoxTest, LockedBoxRunsTheFilterButNeverChanges) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST(TextBoxTest, HookMayReplaceTheKey) {
-    Application app;
-    Window form(app, "Form1");
-    TextBox box(form, "Text1");
+TEST_F(TextBoxTest, HookMayReplaceTheKey) {
     box.OnKeyPress = [](int& key) {
         if (key == 0x0661) key = '1';  // an Arabic-Indic one read as a Latin one
     };
@@ -107,10 +108,7 @@ TEST(TextBoxTest, HookMayReplaceTheKey) {
     EXPECT_EQ(box.Text(), "1");
 }
 
-TEST(TextBoxTest, MultiLineEnterStartsANewLine) {
-    Application app;
-    Window form(app, "Form1");
-    TextBox box(form, "Text1");
+TEST_F(TextBoxTest, MultiLineEnterStartsANewLine) {
     box.SetMultiLine(true);
     box.TypeKey('a');
     box.TypeKey(kKeyEnter);
@@ -118,10 +116,7 @@ TEST(TextBoxTest, MultiLineEnterStartsANewLine) {
     EXPECT_EQ(box.Text(), "a\r\nb");
 }
 
-TEST(TextBoxTest, SelectAllThenTypeReplacesEverything) {
-    Application app;
-    Window form(app, "Form1");
-    TextBox box(form, "TextHsab(0)");
+TEST_F(TextBoxTest, SelectAllThenTypeReplacesEverything) {
     box.SetText("1234.5");
     box.OnClick = [&] { box.SelectAll(); };
     box.Click();
@@ -131,10 +126,7 @@ TEST(TextBoxTest, SelectAllThenTypeReplacesEverything) {
     EXPECT_EQ(box.Text(), "8");
 }
 
-TEST(TextBoxTest, SetTextPutsTheCaretAtTheEndAndSelectionIsClamped) {
-    Application app;
-    Window form(app, "Form1");
-    TextBox box(form, "Text2(0)");
+TEST_F(TextBoxTest, SetTextPutsTheCaretAtTheEndAndSelectionIsClamped) {
     box.SetText("الصافي");
     EXPECT_EQ(box.Length(), 6);
     EXPECT_EQ(box.SelStart(), 6);
@@ -147,10 +139,7 @@ TEST(TextBoxTest, SetTextPutsTheCaretAtTheEndAndSelectionIsClamped) {
     EXPECT_EQ(box.SelStart(), 0);
 }
 
-TEST(TextBoxTest, EmptyingByCodeRaisesChangeLikeAnyEdit) {
-    Application app;
-    Window form(app, "Form1");
-    TextBox box(form, "Text8");
+TEST_F(TextBoxTest, EmptyingByCodeRaisesChangeLikeAnyEdit) {
     box.SetText("12.5");
     std::vector<std::string> seen;
     box.OnChange = [&] { seen.push_back(box.Text()); };
