@@ -19,5 +19,8 @@ int RunCatalogueCommand(const std::vector<std::string>& args, std::ostream& out,
 int RunParamsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRatesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunMiscCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunLadderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunStepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunNotesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zanbarud

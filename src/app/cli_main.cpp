@@ -4,6 +4,13 @@
 #include <iostream>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 #include "app/cli_command.hpp"
 #include "app/cli_options.hpp"
 
@@ -28,6 +35,16 @@ constexpr CliCommand kCommands[] = {
     {"misc", "[--category C [--sub U [--position P]]]",
      "the miscellaneous catalogue, one category, sub-category or entry (0-based position) (JSON)",
      RunMiscCommand},
+    {"ladder", "--scale S --rank R [--rate 5|10|15] [--with-allowance] [--format tsv|csv|json]",
+     "the step ladder as its three columns show it (step, basic, net), one row per step (tsv: no header);\n"
+     "      --with-allowance adds the cost-of-living allowance at the rate to the net column",
+     RunLadderCommand},
+    {"step", "--scale S --rank R --step K|all [--rate 5|10|15]",
+     "the StepDetails and MandateRates of a step as its cells show them (JSON; \"\" where empty);\n"
+     "      --step all gives an array of every step",
+     RunStepCommand},
+    {"notes", "--scale S --rank R",
+     "the allowance notes of the rank's cadre as shown (CR LF kept, byte-exact)", RunNotesCommand},
 };
 
 constexpr std::string_view kProgram = "zanbarud";
@@ -49,7 +66,8 @@ void PrintUsage(std::ostream& out) {
     out << "Usage: zanbarud COMMAND [OPTIONS]\n\nCommands:\n";
     for (const CliCommand& command : kCommands) PrintCommandUsage(out, command);
     out << "\n"
-           "Every command also takes --date YYYY-MM-DD (default: today).\n"
+           "Every command also takes --date YYYY-MM-DD (default: today); its Hijri year chooses the\n"
+           "cost-of-living rate when --rate is not given (5% before 1430, 10% in 1430, 15% after it).\n"
            "A scale is given by its ScaleCode and a rank by its own code within the scale (0 for the daily\n"
            "wage, 1 to 7 for the health levels); \"zanbarud catalogue\" lists them.\n"
            "Options are written \"--name value\" or \"--name=value\"; \"zanbarud COMMAND --help\" shows "
@@ -98,6 +116,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int RunCommandLine(int argc, char** argv) {
+#ifdef _WIN32
+    // The output is exactly the bytes a command writes (the notes keep their CR LF); a text-mode stdout
+    // would turn every LF into CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return RunCommandLine(args, std::cout, std::cerr);

@@ -24,7 +24,7 @@ const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view n
 
 }  // namespace
 
-std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
+std::optional<IsoDate> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
         if (!IsDigit(text[i])) return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
         for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
         return value;
     };
-    CalendarDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
+    IsoDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
     if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
     if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
     return date;

@@ -17,15 +17,16 @@ class CliError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A Gregorian day as given by --date YYYY-MM-DD.
-struct CalendarDate {
+// A Gregorian day as given by --date YYYY-MM-DD. (Not the platform's CalendarDate, which counts a day in
+// either calendar and carries its weekday; both live in this namespace and must not share a name.)
+struct IsoDate {
     int year = 0;
     int month = 0;
     int day = 0;
 };
 
 // Exactly four, two and two digits joined by '-', naming a day that exists (leap years included).
-std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+std::optional<IsoDate> ParseIsoDate(std::string_view text);
 
 // A whole decimal number: an optional '-' and digits only, nothing around it.
 std::optional<long long> ParseWholeNumber(std::string_view text);
@@ -43,7 +44,7 @@ class ParsedOptions {
     std::optional<std::string> Value(std::string_view name) const;
     const std::vector<std::string>& Positionals() const { return positionals_; }
     // --date, accepted by every command; nothing when it was not given.
-    const std::optional<CalendarDate>& Date() const { return date_; }
+    const std::optional<IsoDate>& Date() const { return date_; }
 
     // A whole number within [min, max]; throws CliError when missing (Required…) or malformed.
     long long RequiredNumber(std::string_view name, long long min, long long max) const;
@@ -54,7 +55,7 @@ class ParsedOptions {
                                       std::size_t);
     std::map<std::string, std::optional<std::string>, std::less<>> values_;
     std::vector<std::string> positionals_;
-    std::optional<CalendarDate> date_;
+    std::optional<IsoDate> date_;
 };
 
 // Reads "--name value", "--name=value" and "--flag" among the arguments that follow the command name.

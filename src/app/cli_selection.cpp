@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zanbarud {
 
@@ -16,12 +17,14 @@ RankSelection RequireRankSelection(const ParsedOptions& options) {
     }
     for (const Scale& scale : ListScales(sector->code)) {
         if (scale.code != scaleCode) continue;
-        for (const Rank& rank : ListRanks(scale.code)) {
+        const std::vector<Rank> ranks = ListRanks(scale.code);
+        for (std::size_t position = 0; position < ranks.size(); ++position) {
+            const Rank& rank = ranks[position];
             if (rank.code != ownCode) continue;
             const RankCode code = ComposeRankCode(scale.code, rank.code);
             const std::optional<RankParameters> parameters = LookupRankParameters(code, 0);
             if (!parameters) throw CliError("rank code " + std::to_string(code) + " has no pay parameters");
-            return {*sector, scale, rank, code, *parameters};
+            return {*sector, scale, rank, static_cast<int>(position), code, *parameters};
         }
         throw CliError("scale " + std::to_string(scaleCode) + " has no rank " + std::to_string(ownCode) +
                        " (zanbarud catalogue lists the ranks)");

@@ -1,0 +1,56 @@
+#include "app/cli_cost_of_living.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pay/cost_of_living.hpp"
+#include "platform/clock.hpp"
+#include "platform/icu_calendar.hpp"
+
+namespace zanbarud {
+namespace {
+
+// "5, 10 or 15": the item data of the rate list, for the message about a bad --rate.
+std::string AcceptedRates(const std::vector<CostOfLivingEntry>& entries) {
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) text += i + 1 == entries.size() ? " or " : ", ";
+        text += std::to_string(entries[i].ItemData);
+    }
+    return text;
+}
+
+int HijriYearOf(const DateTime& dateTime) {
+    const IcuCalendar calendar;
+    const int year = calendar.Ok() ? calendar.HijriYear(dateTime) : 0;
+    if (year <= 0) throw std::runtime_error("the Hijri calendar is not available (ICU data missing?)");
+    return year;
+}
+
+}  // namespace
+
+int HijriYearOf(const IsoDate& date) {
+    DateTime dateTime;
+    dateTime.year = date.year;
+    dateTime.month = date.month;
+    dateTime.day = date.day;
+    return HijriYearOf(dateTime);
+}
+
+double RequireCostOfLivingRate(const ParsedOptions& options) {
+    const std::vector<CostOfLivingEntry> entries = ListCostOfLivingEntries();
+    if (const std::optional<std::string> text = options.Value("rate")) {
+        for (const CostOfLivingEntry& entry : entries) {
+            if (*text == std::to_string(entry.ItemData)) return CostOfLivingRateOf(entry.ItemData);
+        }
+        throw CliError("--rate must be " + AcceptedRates(entries) + " (percent), not '" + *text + "'");
+    }
+    const int year = options.Date() ? HijriYearOf(*options.Date()) : HijriYearOf(SystemClock().Now());
+    const int index = DefaultCostOfLivingIndex(year);
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        throw std::runtime_error("no rate entry at position " + std::to_string(index));
+    return CostOfLivingRateOf(entries[static_cast<std::size_t>(index)].ItemData);
+}
+
+}  // namespace zanbarud
