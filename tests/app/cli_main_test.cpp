@@ -19,7 +19,10 @@ TEST(CliMain, HelpListsEveryCommandOnStdout) {
         EXPECT_EQ(r.err, "");
         for (const char* command :
              {"catalogue", "params --scale S --rank R [--step K]", "rates --scale S --rank R --step K",
-              "misc [--category C [--sub U [--position P]]]", "--date YYYY-MM-DD"}) {
+              "misc [--category C [--sub U [--position P]]]",
+              "ladder --scale S --rank R [--rate 5|10|15] [--with-allowance] [--format tsv|csv|json]",
+              "step --scale S --rank R --step K|all [--rate 5|10|15]", "notes --scale S --rank R",
+              "--date YYYY-MM-DD"}) {
             EXPECT_NE(r.out.find(command), std::string::npos) << command;
         }
     }
@@ -59,6 +62,9 @@ TEST(CliMain, EveryCommandValidatesTheDate) {
         {"params", "--scale", "1", "--rank", "6"},
         {"rates", "--scale", "1", "--rank", "6", "--step", "1"},
         {"misc", "--category", "6"},
+        {"ladder", "--scale", "1", "--rank", "6", "--with-allowance"},
+        {"step", "--scale", "1", "--rank", "6", "--step", "1"},
+        {"notes", "--scale", "91", "--rank", "1"},
     };
     for (std::vector<std::string> args : commands) {
         args.insert(args.end(), {"--date", "2024-02-29"});
