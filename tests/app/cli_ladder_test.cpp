@@ -12,6 +12,7 @@ namespace {
 
 using testing::CountOf;
 using testing::IsJsonLine;
+using testing::IsUsageError;
 using testing::RunCli;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -220,13 +221,7 @@ TEST(CliLadder, BadOptionsExitWithStatusTwoAndPrintNothingOnStdout) {
         {LadderArgs("1", "6", {"--with-allowance", "--date", "2023-02-29"}), "--date"},
         {LadderArgs("1", "6", {"tsv"}), "unexpected argument 'tsv'"},
     };
-    for (const Case& c : cases) {
-        const auto r = RunCli(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_EQ(r.out, "") << c.message;
-        EXPECT_EQ(r.err.rfind("zanbarud ladder: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
+    for (const Case& c : cases) EXPECT_TRUE(IsUsageError(c.args, c.message));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace zanbarud {
 namespace {
 
+using testing::IsUsageError;
 using testing::RunCli;
 
 // Whether every LF of the text is the second half of a CR LF.
@@ -85,13 +86,7 @@ TEST(CliNotes, BadOptionsExitWithStatusTwoAndPrintNothingOnStdout) {
         {{"notes", "--scale", "91", "--rank", "x"}, "--rank needs a whole number, not 'x'"},
         {{"notes", "--scale", "91", "--rank", "1", "--date", "today"}, "--date"},
     };
-    for (const Case& c : cases) {
-        const auto r = RunCli(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_EQ(r.out, "") << c.message;
-        EXPECT_EQ(r.err.rfind("zanbarud notes: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
+    for (const Case& c : cases) EXPECT_TRUE(IsUsageError(c.args, c.message));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -24,6 +26,22 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
     result.out = out.str();
     result.err = err.str();
     return result;
+}
+
+// A refused command line: status 2, nothing on stdout, and on stderr one message that starts with
+// "zanbarud COMMAND: " (COMMAND being args[0]) and contains what.
+inline ::testing::AssertionResult IsUsageError(const std::vector<std::string>& args,
+                                               const std::string& what) {
+    const CliResult r = RunCli(args);
+    std::string shown;
+    for (const std::string& a : args) shown += a + ' ';
+    if (r.status != 2) return ::testing::AssertionFailure() << shown << "exited " << r.status;
+    if (!r.out.empty()) return ::testing::AssertionFailure() << shown << "printed " << r.out;
+    const std::string prefix = "zanbarud " + (args.empty() ? std::string() : args.front()) + ": ";
+    if (r.err.rfind(prefix, 0) != 0 || r.err.find(what) == std::string::npos) {
+        return ::testing::AssertionFailure() << shown << "said '" << r.err << "', not '" << what << "'";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // A strict check of JSON syntax (RFC 8259), independent of the writer under test.

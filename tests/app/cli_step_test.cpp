@@ -13,6 +13,7 @@ namespace {
 
 using testing::CountOf;
 using testing::IsJsonLine;
+using testing::IsUsageError;
 using testing::RunCli;
 
 // The fields of every step object, in the order they are written.
@@ -231,13 +232,7 @@ TEST(CliStep, BadOptionsExitWithStatusTwoAndPrintNothingOnStdout) {
         {StepArgs("91", "8", "1"), "scale 91 has no rank 8"},
         {StepArgs("1", "6", "5", {"--date", "2024-02-30"}), "--date"},
     };
-    for (const Case& c : cases) {
-        const auto r = RunCli(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_EQ(r.out, "") << c.message;
-        EXPECT_EQ(r.err.rfind("zanbarud step: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
+    for (const Case& c : cases) EXPECT_TRUE(IsUsageError(c.args, c.message));
 }
 
 }  // namespace
