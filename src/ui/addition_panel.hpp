@@ -34,6 +34,7 @@ class AdditionPanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    Frame* frame_ = nullptr;
 };
 
 }  // namespace zanbarud

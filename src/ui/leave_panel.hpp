@@ -25,6 +25,7 @@ class LeavePanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    Frame* frame_ = nullptr;
 };
 
 }  // namespace zanbarud

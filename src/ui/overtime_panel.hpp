@@ -26,6 +26,7 @@ class OvertimePanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    Frame* frame_ = nullptr;
 };
 
 }  // namespace zanbarud

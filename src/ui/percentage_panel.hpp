@@ -35,6 +35,7 @@ class PercentagePanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    Frame* frame_ = nullptr;
 };
 
 }  // namespace zanbarud

@@ -28,6 +28,7 @@ class SettlementPanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    Frame* frame_ = nullptr;
 };
 
 }  // namespace zanbarud
