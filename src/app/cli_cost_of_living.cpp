@@ -21,7 +21,7 @@ std::string AcceptedRates(const std::vector<CostOfLivingEntry>& entries) {
     return text;
 }
 
-int HijriYearOf(const DateTime& dateTime) {
+int HijriYearAt(const DateTime& dateTime) {
     const IcuCalendar calendar;
     const int year = calendar.Ok() ? calendar.HijriYear(dateTime) : 0;
     if (year <= 0) throw std::runtime_error("the Hijri calendar is not available (ICU data missing?)");
@@ -35,7 +35,7 @@ int HijriYearOf(const IsoDate& date) {
     dateTime.year = date.year;
     dateTime.month = date.month;
     dateTime.day = date.day;
-    return HijriYearOf(dateTime);
+    return HijriYearAt(dateTime);
 }
 
 double RequireCostOfLivingRate(const ParsedOptions& options) {
@@ -46,7 +46,7 @@ double RequireCostOfLivingRate(const ParsedOptions& options) {
         }
         throw CliError("--rate must be " + AcceptedRates(entries) + " (percent), not '" + *text + "'");
     }
-    const int year = options.Date() ? HijriYearOf(*options.Date()) : HijriYearOf(SystemClock().Now());
+    const int year = options.Date() ? HijriYearOf(*options.Date()) : HijriYearAt(SystemClock().Now());
     const int index = DefaultCostOfLivingIndex(year);
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
         throw std::runtime_error("no rate entry at position " + std::to_string(index));

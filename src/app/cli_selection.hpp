@@ -12,7 +12,7 @@ struct RankSelection {
     Sector sector;
     Scale scale;
     Rank rank;
-    int rankListPosition;  // from 0, as in the rank list: it picks a health level's allowance factor
+    int rankListPosition = 0;  // from 0, as in the rank list: it picks a health level's allowance factor
     RankCode rankCode;
     RankParameters parameters;  // looked up with no step selected
 };
