@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs what is missing first.
-.PHONY: deps run test asan clang build configure clean bench fuzz
+.PHONY: deps run test asan clang build configure clean bench fuzz package
 
 PROGRAM := build/default/src/app/zanbarud
 
@@ -50,6 +50,10 @@ fuzz: deps
 		build/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			-artifact_prefix=$$artifacts/ $$corpus; \
 	done
+
+# A Debian package of the program in build/default/package/.
+package: build
+	cpack --config build/default/CPackConfig.cmake -B build/default/package
 
 clean:
 	rm -rf build
