@@ -1,0 +1,338 @@
+#include "ui/form3.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "calculators/percentages_calculator.hpp"
+#include "model/numbers.hpp"
+#include "ui/input_filter.hpp"
+
+namespace zanbarud {
+namespace {
+
+constexpr double kFormWidth = 9825;
+constexpr double kFormHeight = 6060;
+constexpr std::string_view kDesignCaption = "مكافأة الأئمة والمؤذنين وخدم المساجد ";
+constexpr std::string_view kDetailsCaption = "تفاصيل الدرجة المحددة";
+constexpr std::string_view kCostOfLivingHeading = " +10% بدل غلاء المعيشة";
+constexpr std::string_view kNetHeading = "الصافي + 10%";
+constexpr std::string_view kRiyalUnit = "ريال";
+constexpr std::string_view kBackTooltip = "رجـــوع";
+// This window always adds the allowance at 10 %, whatever rate the main window uses.
+constexpr double kCostOfLivingPercent = 10;
+
+constexpr Rgb kWindowColour{218, 226, 246};
+constexpr Rgb kValueBack{241, 244, 252};
+constexpr Rgb kValueText{0, 0, 192};
+constexpr Rgb kHeadingBack{81, 117, 201};
+constexpr Rgb kHeadingText{255, 255, 255};
+constexpr Rgb kHoverBorder{255, 255, 0};
+
+// The fields whose amounts the panel writes; the user cannot type into them.
+constexpr bool IsResultField(int index) { return index >= 7 && index <= 11; }
+
+struct DetailCell {
+    int index;  // Label2(index)
+    std::string_view caption;
+    int row;
+    int column;  // 0 right, 1 left
+};
+// Read right to left in pairs: step and basic, increment and transport, the internal mandate and its
+// transport, the external mandate and its transport.
+constexpr DetailCell kDetailCells[] = {
+    {0, "الدرجة", 0, 0},       {1, "الأساسي", 0, 1}, {2, "العلاوة", 1, 0},      {15, "النقل", 1, 1},
+    {3, "انتداب داخلي", 2, 0}, {4, "نقل", 2, 1},     {7, "انتداب خارجي", 3, 0}, {14, "نقل", 3, 1},
+};
+
+Label& MakeHeading(Window& form, std::string name, std::string_view caption, Control& container, double left,
+                   double top, double width, double height) {
+    Label& label = form.Make<Label>(std::move(name), &container);
+    label.Move(left, top, width, height);
+    label.SetCaption(caption);
+    label.SetBackColor(kHeadingBack);
+    label.SetForeColor(kHeadingText);
+    label.SetBorder(BorderStyle::FixedSingle);
+    label.SetAlignment(Alignment::Center);
+    return label;
+}
+
+Label& MakeValueCell(Window& form, std::string name, Control& container, double left, double top,
+                     double width, double height) {
+    Label& label = form.Make<Label>(std::move(name), &container);
+    label.Move(left, top, width, height);
+    label.SetCaption("0");
+    label.SetBackColor(kValueBack);
+    label.SetForeColor(kValueText);
+    label.SetBorder(BorderStyle::FixedSingle);
+    label.SetAlignment(Alignment::Center);
+    return label;
+}
+
+Label& MakeCaption(Window& form, std::string name, std::string_view caption, Control& container, double left,
+                   double top, double width, double height) {
+    Label& label = form.Make<Label>(std::move(name), &container);
+    label.Move(left, top, width, height);
+    label.SetCaption(caption);
+    label.SetBackStyle(BackStyle::Transparent);
+    label.SetAlignment(Alignment::Right);
+    return label;
+}
+
+}  // namespace
+
+Form3::Form3(Application& app, Services& services)
+    : Window(app, "Form3"),
+      services_(services),
+      listR1_(*this, "listR1"),
+      listR2_(*this, "listR2"),
+      listR3_(*this, "listR3"),
+      listR4_(*this, "listR4"),
+      frame5_(*this, "Frame5"),
+      frame10_(*this, "Frame10"),
+      frame15_(*this, "Frame15", &frame10_),
+      frame17_(*this, "Frame17", &frame10_),
+      image3_(*this, "Image3"),
+      shape6_(*this, "Shape6"),
+      label3_(*this, "Label3") {
+    SetCaption(kDesignCaption);
+    SetBackColor(kWindowColour);
+    Move(0, 0, kFormWidth, kFormHeight);
+
+    listR1_.Move(6480, 240, 3255, 1200);
+    listR2_.Move(6480, 1560, 3255, 1005);
+    listR3_.Move(6480, 2640, 3255, 3345);
+    listR4_.Move(3960, 2640, 2415, 3345);
+    for (ListBox* list : {&listR1_, &listR2_, &listR3_, &listR4_}) {
+        list->SetBackColor(kValueBack);
+        list->SetForeColor(kValueText);
+    }
+
+    // Step details: four rows of two caption and value pairs.
+    frame5_.Move(120, 60, 3720, 1320);
+    frame5_.SetCaption(kDetailsCaption);
+    frame5_.SetBackColor(kWindowColour);
+    for (std::size_t i = 0; i < std::size(kDetailCells); ++i) {
+        const DetailCell& cell = kDetailCells[i];
+        const double top = 270 + cell.row * 255;
+        const double captionLeft = cell.column == 0 ? 2700 : 900;
+        MakeHeading(*this, IndexedName("Label1", cell.index), cell.caption, frame5_, captionLeft, top, 960,
+                    240);
+        details_[i] = &MakeValueCell(*this, IndexedName("Label2", cell.index), frame5_, captionLeft - 795,
+                                     top, 780, 240);
+    }
+
+    // The percentage panel: basic salary, allowance and net on top, then the additions and the deductions.
+    const PercentagePanelTexts texts = PercentageTexts();
+    frame10_.Move(120, 1440, 3720, 3630);
+    frame10_.SetCaption(texts.FrameCaption);
+    frame10_.SetBackColor(kWindowColour);
+    auto makeField = [this](int index, Control& container, double left, double top, double width) {
+        TextBox& box = Make<TextBox>(IndexedName("TextHsab", index), &container);
+        box.Move(left, top, width, 285);
+        box.SetText("0");
+        box.SetAlignment(Alignment::Center);
+        box.SetForeColor(kValueText);
+        box.SetBackColor(IsResultField(index) ? kValueBack : Rgb{255, 255, 255});
+        box.SetLocked(IsResultField(index));
+        textHsab_[static_cast<std::size_t>(index)] = &box;
+    };
+
+    MakeCaption(*this, "Label6(0)", texts.BasicHeading, frame10_, 2280, 270, 1320, 285);
+    makeField(0, frame10_, 1080, 240, 1140);
+    MakeCaption(*this, "Label6(20)", kCostOfLivingHeading, frame10_, 2280, 570, 1320, 285);
+    costOfLiving_ = &MakeValueCell(*this, "Label2(20)", frame10_, 1080, 540, 1140, 285);
+    MakeCaption(*this, "Label6(11)", kNetHeading, frame10_, 2280, 870, 1320, 285);
+    makeField(11, frame10_, 1080, 840, 1140);
+
+    // Additions and deductions share one layout: a percentage of the first step and its amount, a
+    // percentage of the basic salary and its amount, a fixed amount.
+    struct Group {
+        Frame* frame;
+        std::string_view caption;
+        int firstPct, firstAmount, basicPct, basicAmount, fixed;
+        std::string_view fixedCaption;
+    };
+    const Group groups[] = {
+        {&frame15_, texts.AdditionsHeading, 1, 8, 2, 7, 5, texts.FixedAdditionHeading},
+        {&frame17_, texts.DeductionsHeading, 3, 9, 4, 10, 6, texts.FixedDeductionHeading},
+    };
+    double groupTop = 1170;
+    for (const Group& g : groups) {
+        Frame& frame = *g.frame;
+        frame.Move(60, groupTop, 3600, 1185);
+        frame.SetCaption(g.caption);
+        frame.SetBackColor(kWindowColour);
+        const int pcts[] = {g.firstPct, g.basicPct};
+        const int amounts[] = {g.firstAmount, g.basicAmount};
+        const std::string_view captions[] = {texts.FirstSalaryPctHeading, texts.BasicPctHeading};
+        for (int row = 0; row < 2; ++row) {
+            const double top = 240 + row * 300;
+            MakeCaption(*this, IndexedName("Label6", pcts[row]), captions[row], frame, 2160, top, 1380, 285);
+            makeField(pcts[row], frame, 1440, top, 660);
+            MakeCaption(*this, IndexedName("Label7", pcts[row]), "%", frame, 1200, top, 210, 285)
+                .SetAlignment(Alignment::Center);
+            makeField(amounts[row], frame, 120, top, 1020);
+        }
+        MakeCaption(*this, IndexedName("Label6", g.fixed), g.fixedCaption, frame, 2160, 840, 1380, 285);
+        makeField(g.fixed, frame, 1080, 840, 1020);
+        MakeCaption(*this, IndexedName("Label7", g.fixed), kRiyalUnit, frame, 600, 840, 420, 285)
+            .SetAlignment(Alignment::Center);
+        groupTop += 1215;
+    }
+
+    image3_.Move(960, 5160, 450, 450);
+    image3_.SetImage("back");
+    image3_.SetToolTip(kBackTooltip);
+    image3_.SetMouseCursor(Cursor::Hand);
+
+    shape6_.SetBorderColor(kHoverBorder);
+    shape6_.SetBorderWidth(2);
+    shape6_.SetFill(FillStyle::Solid);
+    shape6_.SetFillColor(Rgb{0, 0, 0});
+    shape6_.SetDrawMode(kDrawModeMergeNotPen);
+    shape6_.SetVisible(false);
+
+    label3_.SetVisible(false);
+    label3_.SetCaption("0");
+
+    listR1_.OnClick = [this] { ListR1_Click(); };
+    listR2_.OnClick = [this] { ListR2_Click(); };
+    listR3_.OnClick = [this] { ListR3_Click(); };
+    listR4_.OnClick = [this] { ListR4_Click(); };
+    for (TextBox* box : textHsab_) {
+        AttachKeyFilter(*box, kDecimalDigits, services_.beeper);
+        box->OnClick = [box] { SelectAllText(*box); };
+        box->OnChange = [this] { Recompute(); };
+    }
+    image3_.OnClick = [this] { Unload(); };
+    image3_.OnMouseMove = [this] { ShowHoverFrame(); };
+    Window::OnMouseMove = [this] { shape6_.SetVisible(false); };
+    OnLoad = [this] { Form_Load(); };
+    OnUnload = [this] {
+        if (OnClosed) OnClosed();
+    };
+}
+
+void Form3::Form_Load() {
+    SetLeft((App().ScreenWidth() - Width()) / 2);
+    // Only the screen's width is known; place the window as it would sit centred on a 16:9 screen.
+    SetTop(std::max(0.0, (App().ScreenWidth() * 9 / 16 - Height()) / 2));
+    listR1_.RemoveAll();
+    for (const MiscCategory& category : ListMiscCategories()) listR1_.AddItem(category.label, category.code);
+    listR1_.SetListIndex(0);
+}
+
+void Form3::ListR1_Click() {
+    listR2_.RemoveAll();
+    for (const MiscSubcategory& sub : ListMiscSubcategories(listR1_.ItemData(listR1_.ListIndex()))) {
+        listR2_.AddItem(sub.label, sub.code);
+    }
+    if (listR2_.ListCount() > 0) listR2_.SetListIndex(0);
+}
+
+void Form3::ListR2_Click() {
+    parameters_ = MiscEntryParameters{};
+    ResetDetails();
+    std::string caption(listR1_.List(listR1_.ListIndex()));
+    caption += "  ";
+    caption += listR2_.List(listR2_.ListIndex());
+    SetCaption(caption);
+
+    listR3_.RemoveAll();
+    const int category = listR1_.ItemData(listR1_.ListIndex());
+    for (const MiscEntry& entry : ListMiscEntries(category, listR2_.ItemData(listR2_.ListIndex()))) {
+        listR3_.AddItem(entry.label, entry.code);
+    }
+    if (listR3_.ListCount() > 0) listR3_.SetListIndex(0);
+}
+
+void Form3::ListR3_Click() {
+    parameters_ = MiscEntryParameters{};
+    listR4_.RemoveAll();
+
+    const int category = listR1_.ItemData(listR1_.ListIndex());
+    const int entryCode = listR3_.ItemData(listR3_.ListIndex());
+    const std::string code = MiscLookupCode(category, listR2_.ItemData(listR2_.ListIndex()), entryCode);
+    if (const auto found = LookupMiscEntry(category, code)) parameters_ = *found;
+
+    long long running = parameters_.FirstSalary;
+    for (int n = 1; n <= parameters_.StepCount; ++n) {
+        std::string row = FormatTwoDigits(n);
+        row += '\t';
+        row += FormatNumber(static_cast<double>(running));
+        listR4_.AddItem(row, n);
+        running += parameters_.Increment;
+    }
+    if (listR4_.ListCount() > 0) listR4_.SetListIndex(0);
+
+    // An entry without a scale is a fixed monthly reward, carried as its code: it becomes both the
+    // first-step reference and the basic salary.
+    if (running == 0) SetReferenceAndBasic(entryCode, entryCode);
+}
+
+void Form3::ListR4_Click() {
+    ResetDetails();
+    label3_.SetCaption("0");
+    const int selectedStep = listR4_.ItemData(listR4_.ListIndex());
+    int basic = parameters_.FirstSalary;
+    for (int n = 1; n <= parameters_.StepCount; ++n, basic += parameters_.Increment) {
+        if (n != selectedStep) continue;
+        // In the order of the cells (kDetailCells).
+        const int values[] = {n,
+                              basic,
+                              parameters_.Increment,
+                              parameters_.Transport,
+                              parameters_.InternalMandate,
+                              parameters_.InternalMandateTransport,
+                              parameters_.ExternalMandate,
+                              parameters_.ExternalMandateTransport};
+        for (std::size_t i = 0; i < details_.size(); ++i) {
+            details_[i]->SetCaption(FormatNumber(values[i]));
+        }
+        SetReferenceAndBasic(parameters_.FirstSalary, basic);
+        return;
+    }
+    label3_.SetCaption(FormatNumber(parameters_.FirstSalary));
+}
+
+void Form3::SetReferenceAndBasic(int firstStepReference, int basic) {
+    label3_.SetCaption(FormatNumber(firstStepReference));
+    TextBox& basicBox = *textHsab_[0];
+    const std::string text = FormatNumber(basic);
+    if (basicBox.Text() == text) {
+        Recompute();
+    } else {
+        basicBox.SetText(text);
+    }
+}
+
+void Form3::ResetDetails() {
+    for (Label* cell : details_) cell->SetCaption("0");
+}
+
+void Form3::Recompute() {
+    auto read = [this](int index) { return ParseNumber(textHsab_[static_cast<std::size_t>(index)]->Text()); };
+    auto write = [this](int index, double value) {
+        textHsab_[static_cast<std::size_t>(index)]->SetText(FormatNumber(Round2(value)));
+    };
+    const double basic = read(0);
+    const double first = ParseNumber(label3_.Caption());
+
+    costOfLiving_->SetCaption(FormatNumber(Round2(basic / 100 * kCostOfLivingPercent)));
+    // The net is taken from the amounts as they stand; each amount written below that changes raises this
+    // recomputation again, so the panel settles with the net of the refreshed amounts.
+    write(11, basic + read(5) + read(7) + read(8) + ParseNumber(costOfLiving_->Caption()) -
+                  (read(6) + read(9) + read(10)));
+    write(9, first / 100 * read(3));
+    write(10, basic / 100 * read(4));
+    write(8, first / 100 * read(1));
+    write(7, basic / 100 * read(2));
+}
+
+void Form3::ShowHoverFrame() {
+    shape6_.Move(image3_.Left(), image3_.Top(), image3_.Width(), image3_.Height());
+    shape6_.SetVisible(true);
+}
+
+}  // namespace zanbarud
