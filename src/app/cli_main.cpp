@@ -63,7 +63,9 @@ void PrintCommandUsage(std::ostream& out, const CliCommand& command) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: zanbarud COMMAND [OPTIONS]\n\nCommands:\n";
+    out << "Usage: zanbarud              opens the window\n"
+           "       zanbarud COMMAND [OPTIONS]\n"
+           "       zanbarud --version\n\nCommands:\n";
     for (const CliCommand& command : kCommands) PrintCommandUsage(out, command);
     out << "\n"
            "Every command also takes --date YYYY-MM-DD (default: today); its Hijri year chooses the\n"
@@ -86,6 +88,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (IsHelp(args.front())) {
         PrintUsage(out);
+        return kCliSuccess;
+    }
+    if (args.front() == "--version") {
+        out << kProgram << ' ' << ZANBARUD_VERSION << '\n';
         return kCliSuccess;
     }
     const CliCommand* command = FindCommand(args.front());

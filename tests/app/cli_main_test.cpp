@@ -28,6 +28,12 @@ TEST(CliMain, HelpListsEveryCommandOnStdout) {
     }
 }
 
+TEST(CliMain, VersionPrintsTheProgramVersion) {
+    const auto r = RunCli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "zanbarud 4.1.0\n");
+}
+
 TEST(CliMain, CommandHelpShowsThatCommandOnly) {
     const auto r = RunCli({"rates", "--scale", "1", "--help"});
     EXPECT_EQ(r.status, 0);
@@ -41,7 +47,7 @@ TEST(CliMain, NoCommandOrAnUnknownOneIsAUsageError) {
         const char* message;
     };
     const Case cases[] = {
-        {{}, "Usage: zanbarud COMMAND"},
+        {{}, "zanbarud COMMAND [OPTIONS]"},
         {{"ladders"}, "unknown command 'ladders'"},
         {{"--scale", "1"}, "unknown command '--scale'"},
         {{""}, "unknown command ''"},
