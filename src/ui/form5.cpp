@@ -1,0 +1,138 @@
+#include "ui/form5.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/numbers.hpp"
+#include "ui/program_title.hpp"
+
+namespace zanbarud {
+namespace {
+
+constexpr double kFormWidth = 2190;
+constexpr double kFormHeight = 3435;
+constexpr std::string_view kCaption = "حدد المستوى الهدف";
+// Option k moves to the level at position k + 1; the fifth option (to the sixth level) is never shown.
+constexpr std::string_view kOptionCaptions[] = {"إلى الثاني", "إلى الثالث", "إلى الرابع", "إلى الخامس",
+                                                "إلى الخامس"};
+constexpr std::string_view kOk = "موافق";
+constexpr std::string_view kCancel = "إلغاء";
+constexpr std::string_view kStepSeparator = " ، الدرجة : ";
+constexpr std::string_view kMovesTo = "بعد تحسين المستوى ينتقل إلى ";
+// Said when even the highest step of the target level is below the present basic salary (a lower level
+// chosen): the teacher is placed on that highest step.
+constexpr std::string_view kPlacedOnLastStep =
+    "الراتب الأساسي الحالي أعلى من راتب آخر درجة في المستوى الهدف، فوضع على آخر درجة فيه.";
+
+constexpr Rgb kWindowColour{218, 226, 246};
+constexpr Rgb kFrameColour{0, 0, 192};
+
+}  // namespace
+
+Form5::Form5(Application& app, Services& services, MainWindowState& mainWindow)
+    : Window(app, "Form5"),
+      services_(services),
+      main_(mainWindow),
+      shape1_(*this, "Shape1"),
+      command1_(*this, "Command1"),
+      command2_(*this, "Command2") {
+    SetCaption(kCaption);
+    SetControlBox(false);
+    SetBackColor(kWindowColour);
+    Move(0, 0, kFormWidth, kFormHeight);
+
+    shape1_.Move(120, 120, 1860, 2160);
+    shape1_.SetBorderColor(kFrameColour);
+    shape1_.SetBorderWidth(2);
+    for (int k = 0; k < 5; ++k) {
+        OptionButton& option = Make<OptionButton>(IndexedName("Option1", k), &options_, k);
+        option.SetGraphical(false);
+        option.SetCaption(kOptionCaptions[k]);
+        option.SetBackColor(kWindowColour);
+        // The hidden fifth option sits under the fourth.
+        option.Move(300, 300 + std::min(k, 3) * 480, 1560, 360);
+        option.SetVisible(k < 4);
+        option1_[static_cast<std::size_t>(k)] = &option;
+    }
+    command1_.Move(1080, 2520, 900, 405);
+    command1_.SetCaption(kOk);
+    command2_.Move(120, 2520, 900, 405);
+    command2_.SetCaption(kCancel);
+
+    options_.OnClick = [this](int k) { targetLevelIndex_ = k + 1; };
+    command1_.OnClick = [this] { Command1_Click(); };
+    command2_.OnClick = [this] { Unload(); };
+    OnLoad = [this] { Form_Load(); };
+}
+
+void Form5::Form_Load() {
+    SetLeft((App().ScreenWidth() - Width()) / 2);
+    // Only the screen's width is known; place the window as it would sit centred on a 16:9 screen.
+    SetTop(std::max(0.0, (App().ScreenWidth() * 9 / 16 - Height()) / 2));
+    targetLevelIndex_ = -1;
+    for (OptionButton* option : option1_) option->SetValue(false);
+    // The current level's own option is the one to the next level.
+    const int current = main_.RankPosition();
+    if (current >= 0 && current < static_cast<int>(option1_.size())) {
+        option1_[static_cast<std::size_t>(current)]->SetValue(true);
+    }
+}
+
+void Form5::Command1_Click() {
+    if (targetLevelIndex_ < 0) {
+        Unload();
+        return;
+    }
+    const std::string oldRank(main_.RankName());
+    const int oldStepIndex = main_.StepIndex();
+    double oldBasic = 0;
+    if (oldStepIndex >= 0 && oldStepIndex < static_cast<int>(main_.LadderBasics().size())) {
+        oldBasic = ParseNumber(main_.LadderBasics()[static_cast<std::size_t>(oldStepIndex)]);
+    }
+
+    main_.SelectRankAt(targetLevelIndex_);
+
+    // The first step of the target level that pays at least the present basic salary; past the highest
+    // one, the highest.
+    const std::vector<std::string>& basics = main_.LadderBasics();
+    int newStepIndex = -1;
+    bool placedOnLastStep = false;
+    for (std::size_t k = 0; k < basics.size(); ++k) {
+        if (ParseNumber(basics[k]) >= oldBasic) {
+            newStepIndex = static_cast<int>(k);
+            break;
+        }
+    }
+    if (newStepIndex < 0 && !basics.empty()) {
+        newStepIndex = static_cast<int>(basics.size()) - 1;
+        placedOnLastStep = true;
+    }
+    if (newStepIndex >= 0) main_.SelectStepAt(newStepIndex);
+
+    Unload();
+
+    std::string text = oldRank;
+    text += kStepSeparator;
+    text += FormatNumber(oldStepIndex + 1);
+    text += "\r\n";
+    text += kMovesTo;
+    text += "\r\n";
+    text += main_.RankName();
+    if (newStepIndex >= 0) {
+        text += kStepSeparator;
+        text += FormatNumber(newStepIndex + 1);
+    }
+    if (placedOnLastStep) {
+        text += "\r\n";
+        text += kPlacedOnLastStep;
+    }
+    MessageRequest request;
+    request.text = std::move(text);
+    request.title = std::string(kProgramTitle);
+    services_.messages.Show(request);
+}
+
+}  // namespace zanbarud
