@@ -34,7 +34,21 @@ class AdditionPanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    void Text16_Change();
+
     Frame* frame_ = nullptr;
+    TextBox* text8_ = nullptr;
+    TextBox* text7_ = nullptr;
+    TextBox* text9_ = nullptr;
+    TextBox* text15_ = nullptr;
+    OptionGroup option2Group_;
+    OptionButton* add_ = nullptr;     // Option2(0)
+    OptionButton* deduct_ = nullptr;  // Option2(1)
+    TextBox* text11_ = nullptr;
+    ComboBox* combo11_ = nullptr;
+    TextBox* text12_ = nullptr;
+    TextBox* text16_ = nullptr;
+    Label* label45_ = nullptr;
 };
 
 }  // namespace zanbarud

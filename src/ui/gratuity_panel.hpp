@@ -35,7 +35,31 @@ class GratuityPanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    double Basic() const;
+    void RecomputeWorker();
+    void Text04_Change();
+    void Combo7_Click();
+
     Frame* frame_ = nullptr;
+    Picture* picture1_ = nullptr;
+    Picture* picture2_ = nullptr;
+    Picture* picture3_ = nullptr;
+    // Picture1
+    TextBox* text4_ = nullptr;
+    Label* label27_ = nullptr;
+    Label* label28_ = nullptr;
+    Label* label24_ = nullptr;
+    // Picture2
+    TextBox* text05_ = nullptr;
+    TextBox* text04_ = nullptr;
+    Label* label027_ = nullptr;
+    TextBox* text10_ = nullptr;
+    Label* label43_ = nullptr;
+    CheckBox* check01_ = nullptr;
+    Label* label028_ = nullptr;
+    // Picture3
+    ComboBox* combo7_ = nullptr;
+    Label* label8_ = nullptr;
 };
 
 }  // namespace zanbarud

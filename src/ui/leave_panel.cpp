@@ -1,18 +1,60 @@
 #include "ui/leave_panel.hpp"
 
+#include "calculators/leave_calculator.hpp"
+#include "model/numbers.hpp"
+#include "ui/input_filter.hpp"
+
 namespace zanbarud {
 
-LeavePanel::LeavePanel(Window& form, MainWindowState& host, Services& services)
-    : form_(form), host_(host), services_(services) {
+namespace {
+
+constexpr double kFrameWidth = 2655;
+constexpr double kFrameTop = 4200;
+constexpr double kFrameHeight = 2280;
+
+// Right to left: headings, then the figures.
+constexpr double kHeadingLeft = 1200;
+constexpr double kHeadingWidth = 1335;
+constexpr double kValueLeft = 120;
+constexpr double kValueWidth = 1020;
+
+}  // namespace
+
+// The panel reads nothing of the main window's selection: everything it needs is handed to it.
+LeavePanel::LeavePanel(Window& form, MainWindowState& /*host*/, Services& services)
+    : form_(form), services_(services) {
+    const LeavePanelTexts texts = LeaveTexts();
     frame_ = &form_.Make<Frame>("Frame11");
-    frame_->SetCaption("تعويض الإجازات");
-    frame_->Move(-2655, 4200, 2655, 2000);
-    (void)host_;
-    (void)services_;
+    PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
+
+    MakePanelHeading(form_, "Label6(43)", frame_, texts.BasicHeading, kHeadingLeft, 300, kHeadingWidth);
+    text6_ = &MakePanelField(form_, "Text6", frame_, "0", kValueLeft, 300, kValueWidth);
+    MakePanelHeading(form_, "Label6(44)", frame_, texts.DaysHeading, kHeadingLeft, 660, kHeadingWidth);
+    text5_ = &MakePanelField(form_, "Text5", frame_, "0", kValueLeft, 660, kValueWidth);
+    MakePanelHeading(form_, "Label6(45)", frame_, texts.CompensationHeading, kHeadingLeft, 1020,
+                     kHeadingWidth);
+    label36_ = &MakePanelValueCell(form_, "Label36", frame_, "0", kValueLeft, 1020, kValueWidth);
+    label36_->SetFontBold(true);
+    Label& note = MakePanelCaption(form_, "Label37", frame_, texts.CeilingNote, kValueLeft, 1440,
+                                   kFrameWidth - 2 * kValueLeft, 720);
+    note.SetWordWrap(true);
+
+    // Handlers, once every field holds its starting text. The basic salary takes any text (the step
+    // selection writes it); only the days are filtered.
+    AttachKeyFilter(*text5_, kDecimalDigits, services_.beeper);
+    text5_->OnClick = [this] { text5_->SetText({}); };
+    text5_->OnChange = [this] { Recompute(); };
+    text6_->OnChange = [this] { Recompute(); };
+    label36_->OnDblClick = [this] { CopyFigure(label36_->Caption(), services_); };
 }
 
 Frame& LeavePanel::PanelFrame() { return *frame_; }
 
-void LeavePanel::SetBasicSalary(std::string_view basicText) { (void)basicText; }
+void LeavePanel::SetBasicSalary(std::string_view basicText) { text6_->SetText(basicText); }
+
+void LeavePanel::Recompute() {
+    label36_->SetCaption(
+        ComputeLeaveCompensation(ParseNumber(text6_->Text()), ParseNumber(text5_->Text())).Compensation);
+}
 
 }  // namespace zanbarud

@@ -23,9 +23,13 @@ class LeavePanel : public CalculatorPanel {
 
   private:
     Window& form_;
-    MainWindowState& host_;
     Services& services_;
+    void Recompute();
+
     Frame* frame_ = nullptr;
+    TextBox* text6_ = nullptr;
+    TextBox* text5_ = nullptr;
+    Label* label36_ = nullptr;
 };
 
 }  // namespace zanbarud

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "model/mandate_rates.hpp"
 #include "platform/controls.hpp"
 #include "platform/services.hpp"
@@ -28,9 +30,11 @@ class MandatePanel : public CalculatorPanel {
 
   private:
     Window& form_;
-    MainWindowState& host_;
     Services& services_;
     Frame* frame_ = nullptr;
+    ComboBox* combo4_ = nullptr;
+    // Label3(0)…Label3(10): the six figures of the grid, then its headings.
+    std::array<Label*, 11> label3_{};
 };
 
 }  // namespace zanbarud

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/controls.hpp"
 #include "platform/services.hpp"
 #include "platform/window.hpp"
@@ -26,7 +28,20 @@ class OvertimePanel : public CalculatorPanel {
     Window& form_;
     MainWindowState& host_;
     Services& services_;
+    void Combo8_Click();
+    void CopyLine();
+    // Step 3 of the change handler: the five results from the two total-hour fields and the day counts.
+    void RecomputePay();
+
     Frame* frame_ = nullptr;
+    std::array<ComboBox*, 2> combo8_{};
+    std::array<TextBox*, 4> text2_{};
+    Label* label34_ = nullptr;
+    Label* label35_ = nullptr;
+    Label* totalPay_ = nullptr;      // Label3(19)
+    Label* transportPay_ = nullptr;  // Label3(21)
+    Label* total_ = nullptr;         // Label3(16)
+    CommandButton* command3_ = nullptr;
 };
 
 }  // namespace zanbarud

@@ -1,20 +1,88 @@
 #include "ui/pension_panel.hpp"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calculators/pension_calculator.hpp"
+#include "model/catalogue.hpp"
+#include "model/numbers.hpp"
+#include "ui/input_filter.hpp"
+
 namespace zanbarud {
+
+namespace {
+
+constexpr double kFrameWidth = 2655;
+constexpr double kFrameTop = 4080;
+constexpr double kFrameHeight = 1815;
+
+constexpr double kRightLeft = 1500;
+constexpr double kLeftLeft = 120;
+constexpr double kColumnWidth = 1035;
+
+}  // namespace
 
 PensionPanel::PensionPanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
     frame_ = &form_.Make<Frame>("Frame4");
-    frame_->SetCaption("الراتب التقاعدي");
-    frame_->Move(-2655, 4080, 2655, 2000);
-    (void)host_;
-    (void)services_;
+    PlacePanelFrame(*frame_, "الراتب التقاعدي", kFrameWidth, kFrameTop, kFrameHeight);
+
+    label11_ = &MakePanelCaption(form_, "Label11", frame_, "", kLeftLeft, 255, 2415, 240);
+    label11_->SetForeColor(kPanelWarningText);
+
+    MakePanelHeading(form_, "Label6(4)", frame_, "سنوات الخدمة", kRightLeft, 540, kColumnWidth);
+    combo6_ = &MakePanelList(form_, "Combo6", frame_, kRightLeft, 840, kColumnWidth);
+    MakePanelHeading(form_, "Label6(5)", frame_, "الأشهر", kLeftLeft, 540, kColumnWidth);
+    combo10_ = &MakePanelList(form_, "Combo10", frame_, kLeftLeft, 840, kColumnWidth);
+    for (const std::string& entry : PensionMonthEntries()) combo10_->AddItem(entry);
+
+    MakePanelHeading(form_, "Label6(3)", frame_, "الراتب التقاعدي", kRightLeft, 1320, kColumnWidth);
+    label7_ = &MakePanelValueCell(form_, "Label7", frame_, "", kLeftLeft, 1320, 1335);
+    label7_->SetFontBold(true);
+
+    combo6_->OnClick = [this] { Recompute(); };
+    combo10_->OnClick = [this] { Recompute(); };
+    label7_->OnDblClick = [this] { CopyFigure(label7_->Caption(), services_); };
 }
 
 Frame& PensionPanel::PanelFrame() { return *frame_; }
 
-void PensionPanel::FillYears(bool militarySector) { (void)militarySector; }
-void PensionPanel::SelectNoMonths() {}
-void PensionPanel::Recompute() {}
+void PensionPanel::FillYears(bool militarySector) {
+    combo6_->Clear();
+    const int sectorCode = militarySector ? kMilitarySectorCode : 0;
+    for (const std::string& entry : PensionYearEntries(sectorCode)) combo6_->AddItem(entry);
+    combo6_->SetListIndex(0);
+}
+
+void PensionPanel::SelectNoMonths() { combo10_->SetListIndex(0); }
+
+void PensionPanel::Recompute() {
+    // Selecting months entry "0" below runs this handler again through Combo10's Click; that inner run
+    // would compute the very figures this one is about to write.
+    if (recomputing_) return;
+    recomputing_ = true;
+
+    // The last years entry (40, or 35 for the military) never carries months.
+    const int yearsIndex = combo6_->ListIndex();
+    const bool lastYearsEntry = yearsIndex >= 0 && yearsIndex == combo6_->ListCount() - 1;
+    const int step = host_.StepIndex();
+    const std::vector<std::string>& ladder = host_.LadderBasics();
+    const double basic = (step >= 0 && static_cast<std::size_t>(step) < ladder.size())
+                             ? ParseNumber(ladder[static_cast<std::size_t>(step)])
+                             : 0;
+    const PensionResult result = ComputePension(
+        host_.ScaleCode().value_or(0), basic, step + 1, static_cast<int>(ParseNumber(combo6_->Text())),
+        static_cast<int>(ParseNumber(combo10_->Text())), lastYearsEntry);
+
+    label11_->SetCaption({});
+    label7_->SetCaption({});
+    if (!result.MonthsEnabled) combo10_->SetListIndex(0);
+    combo10_->SetEnabled(result.MonthsEnabled);
+    label7_->SetCaption(result.PensionText);
+    label11_->SetCaption(result.WarningText);
+
+    recomputing_ = false;
+}
 
 }  // namespace zanbarud

@@ -29,6 +29,12 @@ class PensionPanel : public CalculatorPanel {
     MainWindowState& host_;
     Services& services_;
     Frame* frame_ = nullptr;
+    ComboBox* combo6_ = nullptr;
+    ComboBox* combo10_ = nullptr;
+    Label* label7_ = nullptr;
+    Label* label11_ = nullptr;
+    // Set while the handler itself selects months entry "0", whose Click would run it again.
+    bool recomputing_ = false;
 };
 
 }  // namespace zanbarud

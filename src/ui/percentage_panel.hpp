@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/controls.hpp"
@@ -33,9 +34,17 @@ class PercentagePanel : public CalculatorPanel {
 
   private:
     Window& form_;
-    MainWindowState& host_;
     Services& services_;
     Frame* frame_ = nullptr;
+    Frame* frame15_ = nullptr;
+    Frame* frame17_ = nullptr;
+    std::array<TextBox*, 12> textHsab_{};
+    Label* costOfLiving_ = nullptr;         // Label2(20)
+    Label* firstSalary_ = nullptr;          // Label3(14), hidden
+    Label* costOfLivingHeading_ = nullptr;  // Label6(25)
+    Label* netHeading_ = nullptr;           // Label6(24)
+    // Set while the results are written: their own change events would only repeat the same figures.
+    bool recomputing_ = false;
 };
 
 }  // namespace zanbarud

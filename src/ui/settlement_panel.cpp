@@ -1,20 +1,64 @@
 #include "ui/settlement_panel.hpp"
 
+#include <string>
+
+#include "calculators/settlement_calculator.hpp"
+#include "model/catalogue.hpp"
+#include "model/numbers.hpp"
+#include "ui/input_filter.hpp"
+
 namespace zanbarud {
+
+namespace {
+
+constexpr double kFrameWidth = 2655;
+constexpr double kFrameTop = 4320;
+constexpr double kFrameHeight = 1575;
+
+// Right to left: the years, then the months; below them the result row.
+constexpr double kRightLeft = 1500;
+constexpr double kLeftLeft = 120;
+constexpr double kColumnWidth = 1035;
+
+}  // namespace
 
 SettlementPanel::SettlementPanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
     frame_ = &form_.Make<Frame>("Frame3");
-    frame_->SetCaption("تصفية الاستحقاقات");
-    frame_->Move(-2655, 4320, 2655, 2000);
-    (void)host_;
-    (void)services_;
+    PlacePanelFrame(*frame_, "تصفية الاستحقاقات", kFrameWidth, kFrameTop, kFrameHeight);
+
+    MakePanelHeading(form_, "Label6(1)", frame_, "سنوات الخدمة", kRightLeft, 300, kColumnWidth);
+    combo5_ = &MakePanelList(form_, "Combo5", frame_, kRightLeft, 600, kColumnWidth);
+    MakePanelHeading(form_, "Label6(2)", frame_, "الأشهر", kLeftLeft, 300, kColumnWidth);
+    combo9_ = &MakePanelList(form_, "Combo9", frame_, kLeftLeft, 600, kColumnWidth);
+    for (const std::string& entry : SettlementMonthEntries()) combo9_->AddItem(entry);
+
+    MakePanelHeading(form_, "Label6(0)", frame_, "الاستحقاق", kRightLeft, 1080, kColumnWidth);
+    label5_ = &MakePanelValueCell(form_, "Label5", frame_, "0", kLeftLeft, 1080, 1335);
+    label5_->SetFontBold(true);
+
+    combo5_->OnClick = [this] { Recompute(); };
+    combo9_->OnClick = [this] { Recompute(); };
+    label5_->OnDblClick = [this] { CopyFigure(label5_->Caption(), services_); };
 }
 
 Frame& SettlementPanel::PanelFrame() { return *frame_; }
 
-void SettlementPanel::FillYears(bool militarySector) { (void)militarySector; }
-void SettlementPanel::SelectNoMonths() {}
-void SettlementPanel::Recompute() {}
+void SettlementPanel::FillYears(bool militarySector) {
+    combo5_->Clear();
+    const int sectorCode = militarySector ? kMilitarySectorCode : 0;
+    for (const std::string& entry : SettlementYearEntries(sectorCode)) combo5_->AddItem(entry);
+    combo5_->SetListIndex(0);
+}
+
+void SettlementPanel::SelectNoMonths() { combo9_->SetListIndex(0); }
+
+void SettlementPanel::Recompute() {
+    label5_->SetCaption("0");
+    const SettlementResult result = ComputeSettlement(
+        host_.ScaleCode().value_or(0), host_.LadderBasics(), host_.StepIndex(),
+        static_cast<int>(ParseNumber(combo5_->Text())), static_cast<int>(ParseNumber(combo9_->Text())));
+    label5_->SetCaption(result.Text);
+}
 
 }  // namespace zanbarud

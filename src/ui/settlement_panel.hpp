@@ -29,6 +29,9 @@ class SettlementPanel : public CalculatorPanel {
     MainWindowState& host_;
     Services& services_;
     Frame* frame_ = nullptr;
+    ComboBox* combo5_ = nullptr;
+    ComboBox* combo9_ = nullptr;
+    Label* label5_ = nullptr;
 };
 
 }  // namespace zanbarud
