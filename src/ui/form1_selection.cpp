@@ -1,0 +1,231 @@
+#include "model/catalogue.hpp"
+#include "model/mandate_rates.hpp"
+#include "model/numbers.hpp"
+#include "model/rank_parameters.hpp"
+#include "notes/rank_notes.hpp"
+#include "pay/step_details.hpp"
+#include "pay/step_ladder.hpp"
+#include "ui/form1.hpp"
+#include "ui/form1_texts.hpp"
+
+namespace zanbarud {
+namespace {
+
+// List position 3 of the sector list is "العسكري"; the sector rules test the position.
+constexpr int kMilitarySectorPosition = 3;
+// List position 0 is "عام".
+constexpr int kGeneralSectorPosition = 0;
+constexpr int kOvertimePanel = 5;
+constexpr int kGratuityPanel = 4;
+
+// The scale code written in front of the rank's list position: 7 and 1 give 71.
+long long ScaleThenPosition(int scaleCode, int position) {
+    long long shift = 10;
+    while (shift <= position) shift *= 10;
+    return static_cast<long long>(scaleCode) * shift + position;
+}
+
+}  // namespace
+
+void Form1::SelectSector() {
+    combo1_.Clear();
+    label2_[15]->SetCaption(form1_texts::kHeadingHourValue);
+
+    const int sectorCode = SectorCode();
+    if (combo3_.ListIndex() >= 0) {
+        for (const Scale& scale : ListScales(sectorCode)) combo1_.AddItem(scale.name, scale.code);
+    }
+
+    combo2_.Clear();
+    list1_.Clear();
+    list2_.Clear();
+    ladderBasics_.clear();
+
+    SettleOvertimeButton();
+
+    // Through the scale and rank selections this ends with step 1 selected and computed.
+    if (combo1_.ListCount() > 0) combo1_.SetListIndex(0);
+
+    if (sectorCode == kHealthSectorCode) label2_[15]->SetCaption(form1_texts::kHeadingHealthHours);
+    if (sectorCode == kMilitarySectorCode) label2_[15]->SetCaption(form1_texts::kHeadingSubsistence);
+
+    const bool military = combo3_.ListIndex() == kMilitarySectorPosition;
+    pension_.FillYears(military);
+    settlement_.FillYears(military);
+}
+
+void Form1::SelectScale() {
+    SettleGratuityButton();
+
+    combo2_.Clear();
+    if (const std::optional<int> scaleCode = ScaleCode()) {
+        for (const Rank& rank : ListRanks(*scaleCode)) combo2_.AddItem(rank.name, rank.code);
+    }
+    if (combo2_.ListCount() > 0) combo2_.SetListIndex(0);
+
+    ReshowCurrentPanel();
+}
+
+void Form1::SelectRank() {
+    ClearDetailCells();
+    mandate_.ClearRates();
+    ClearLadder();
+    for (Label* cell : label1_) cell->SetCaption({});
+
+    const std::optional<int> scaleCode = ScaleCode();
+    if (!scaleCode || combo2_.ListIndex() < 0) {
+        // Nothing to look up: no rank, no notes, no ladder.
+        text1_.SetText({});
+        return;
+    }
+    const RankCode rankCode = ComposeRankCode(*scaleCode, combo2_.ItemData(combo2_.ListIndex()));
+
+    const std::optional<RankParameters> parameters = LookupRankParameters(rankCode, 0);
+    WriteParameterCells(parameters);
+
+    text1_.SetText(BuildRankNotes(rankCode));
+
+    if (!parameters) return;
+    const bool withAllowance = check1_.Value() != 0;
+    for (const StepRow& row : BuildStepLadder(*parameters, *scaleCode, rankCode, SectorCode())) {
+        list1_.AddItem(LadderEntryText(row));
+        list2_.AddItem(row.Basic);
+        ladderBasics_.push_back(row.Basic);
+        list3_[0]->AddItem(FormatTwoDigits(row.Step));
+        list3_[1]->AddItem(row.Basic);
+        list3_[2]->AddItem(ShownNet(row, withAllowance, costOfLivingRate_));
+    }
+    if (list1_.ListCount() == 0) return;
+
+    list1_.SetListIndex(0);
+    list3_[0]->SetListIndex(0);
+}
+
+void Form1::SelectStep() {
+    ClearDetailCells();
+    const int k = list1_.ListIndex();
+    const std::optional<int> scaleCode = ScaleCode();
+    if (k < 0 || k >= static_cast<int>(ladderBasics_.size()) || !scaleCode) return;
+
+    const int rankPosition = combo2_.ListIndex();
+    const int ownCode = combo2_.ItemData(rankPosition);
+    const int step = k + 1;
+
+    // Reloaded for the selected step: the captain's increment changes at step 8.
+    const std::optional<RankParameters> parameters =
+        LookupRankParameters(ComposeRankCode(*scaleCode, ownCode), step);
+    WriteParameterCells(parameters);
+
+    const StepDetails details =
+        ComputeStepDetails(SectorCode(), *scaleCode, rankPosition, parameters.value_or(RankParameters{}),
+                           ladderBasics_, k, costOfLivingRate_);
+    label1_[3]->SetCaption(details.HourValue);
+    label2_[0]->SetCaption(details.StepNumber);
+    label2_[1]->SetCaption(details.BasicSalary);
+    label2_[2]->SetCaption(details.HourValue);
+    label2_[3]->SetCaption(details.TransportAllowance);
+    label2_[4]->SetCaption(details.AnnualIncrement);
+    label2_[5]->SetCaption(details.InternalMandateAllowance);
+    label2_[8]->SetCaption(details.RetirementDeduction);
+    label2_[7]->SetCaption(details.NetSalary);
+
+    mandate_.ClearRates();
+    gratuity_.SetBasicSalary(details.BasicSalary);
+
+    // The rates key on the rank's own code: the health levels 1 to 7, not the composed code.
+    if (const std::optional<MandateRates> rates = LookupMandateRates(*scaleCode, ownCode, step)) {
+        mandate_.SetRates(*rates);
+    }
+    SettleTeacherButton();
+
+    mandate_.Combo4_Click();
+    settlement_.Recompute();
+    pension_.Recompute();
+    addition_.Text8_Change();
+    addition_.Text9_Change();
+    gratuity_.Text4_Change();
+    overtime_.Text2_Change(1);
+
+    label2_[19]->SetCaption(details.CostOfLivingAmount);
+    percentage_.SetCostOfLivingAmount(details.CostOfLivingAmount);
+    label2_[18]->SetCaption(details.NetWithCostOfLiving);
+
+    leave_.SetBasicSalary(details.BasicSalary);
+
+    SetCaption(StepWindowCaption(combo1_.List(combo1_.ListIndex()), combo2_.List(rankPosition), k));
+
+    // The first-step salary goes in before the basic salary, whose change recomputes the panel.
+    const std::string firstSalary = FormatNumber(ParseNumber(ladderBasics_.front()));
+    percentage_.SetFirstSalaryAndBasic(firstSalary, details.BasicSalary);
+}
+
+void Form1::SyncLadderColumns(int c) {
+    // Selecting a row in the other columns raises their Click too; the outermost call does the work.
+    if (syncingColumns_ || c < 0 || c >= static_cast<int>(list3_.size())) return;
+    const int row = list3_[static_cast<std::size_t>(c)]->ListIndex();
+    if (row < 0) return;
+    syncingColumns_ = true;
+    for (ListBox* column : list3_) column->SetListIndex(row);
+    syncingColumns_ = false;
+
+    list1_.SetListIndex(row);
+    addition_.RecomputeResult();
+    addition_.Combo11_Click();
+}
+
+void Form1::ClearDetailCells() {
+    for (int i = 0; i <= 8; ++i) label2_[static_cast<std::size_t>(i)]->SetCaption({});
+}
+
+void Form1::ClearLadder() {
+    list1_.Clear();
+    list2_.Clear();
+    ladderBasics_.clear();
+    for (ListBox* column : list3_) column->Clear();
+}
+
+void Form1::WriteParameterCells(const std::optional<RankParameters>& parameters) {
+    if (!parameters) {
+        for (const int i : {1, 2, 4, 5, 6}) label1_[static_cast<std::size_t>(i)]->SetCaption({});
+        return;
+    }
+    label1_[1]->SetCaption(FormatNumber(parameters->StepCount));
+    label1_[2]->SetCaption(FormatNumber(parameters->FirstSalary));
+    label1_[4]->SetCaption(FormatNumber(parameters->Increment));
+    label1_[5]->SetCaption(FormatNumber(parameters->Transport));
+    // An absent mandate stays an empty cell rather than a 0.
+    label1_[6]->SetCaption(parameters->InternalMandate ? FormatNumber(*parameters->InternalMandate)
+                                                       : std::string());
+}
+
+void Form1::SettleTeacherButton() {
+    // Only the teachers' scale (7) with the list positions 1 to 4 forms a number between 70 and 75: the
+    // second to the fifth level, which have a higher level to move to.
+    command2_.SetEnabled(false);
+    const std::optional<int> scaleCode = ScaleCode();
+    const int position = combo2_.ListIndex();
+    if (!scaleCode || *scaleCode < 0 || position < 0) return;
+    const long long formed = ScaleThenPosition(*scaleCode, position);
+    if (formed > 70 && formed < 75) command2_.SetEnabled(true);
+}
+
+void Form1::SettleOvertimeButton() {
+    option1_[kOvertimePanel]->SetEnabled(combo3_.ListIndex() != kMilitarySectorPosition);
+}
+
+void Form1::SettleGratuityButton() {
+    OptionButton& button = *option1_[kGratuityPanel];
+    button.SetEnabled(false);
+    if (ScaleCode() == kTeachersScaleCode || combo3_.ListIndex() == kGeneralSectorPosition) {
+        button.SetEnabled(true);
+    }
+}
+
+void Form1::ReshowCurrentPanel() {
+    const int index = option1_[static_cast<std::size_t>(currentPanelIndex_)]->Enabled() ? currentPanelIndex_
+                                                                                        : kDefaultPanel;
+    ShowPanel(index);
+    PressPanelButton(index);
+}
+
+}  // namespace zanbarud

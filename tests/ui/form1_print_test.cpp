@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form1_test_fixture.hpp"
+
+namespace zanbarud::testing {
+namespace {
+
+class Form1PrintTest : public Form1Test {
+  protected:
+    void SetUp() override { Choose("Combo2", "المرتبة السادسة"); }
+};
+
+TEST_F(Form1PrintTest, AsksFirstWithNoAsTheDefault) {
+    Get<Picture>("Image5").MouseMove();
+    ASSERT_TRUE(Get<Shape>("Shape6").Visible());
+    Click("Image5");
+    EXPECT_FALSE(Get<Shape>("Shape6").Visible());
+
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    const MessageRequest& question = services.messages.Shown()[0].request;
+    EXPECT_EQ(question.text, "هل تريد طباعة  سلم رواتب موظف رسمي المرتبة السادسة");
+    EXPECT_EQ(question.title, "برنامج زنبرود 4.1");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_TRUE(question.rightAligned);
+    // No answer queued: the box answers No, and the printer is not touched at all.
+    EXPECT_TRUE(services.printer.Calls().empty());
+    EXPECT_EQ(services.printer.Documents(), 0);
+}
+
+TEST_F(Form1PrintTest, YesPrintsTitleHeadingsAndOneLinePerStep) {
+    services.messages.QueueAnswer(true);
+    Click("Image5");
+
+    const std::vector<FakePrinter::Call>& calls = services.printer.Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().kind, FakePrinter::CallKind::SetPage);
+    EXPECT_EQ(calls.back().kind, FakePrinter::CallKind::EndDocument);
+    EXPECT_EQ(services.printer.Documents(), 1);
+
+    const std::vector<FakePrinter::Call> texts = services.printer.Texts();
+    ASSERT_EQ(texts.size(), 1u + 3u + 15u * 3u);
+    for (const FakePrinter::Call& text : texts) {
+        EXPECT_EQ(text.font.name, "MS Sans Serif") << text.text;
+        EXPECT_FALSE(text.font.bold) << text.text;
+        EXPECT_EQ(text.font.colour, (Rgb{0, 0, 0})) << text.text;
+    }
+    struct Placed {
+        double x, y, size;
+        std::string text;
+    };
+    const std::vector<Placed> expected = {
+        {2, 1, 16, " سلم رواتب موظف رسمي (المرتبة السادسة)"},
+        {2, 2, 14, "الدرجة"},
+        {4, 2, 14, "الراتب"},
+        {6, 2, 14, "الصافي"},
+        {2, 3, 14, "01"},
+        {4, 3, 14, "4390"},
+        {6, 3, 14, "4594.90"},
+        {2, 7, 14, "05"},
+        {4, 7, 14, "5450"},
+        {6, 7, 14, "5559.50"},
+    };
+    for (const Placed& p : expected) {
+        bool found = false;
+        for (const FakePrinter::Call& text : texts) {
+            if (text.text == p.text && text.xCm == p.x && text.yCm == p.y) {
+                EXPECT_EQ(text.font.size, p.size) << p.text;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << p.text << " at " << p.x << ", " << p.y;
+    }
+    // The last step on the line y = 14 + 3, and nothing below it.
+    EXPECT_EQ(texts.back().text, "7971.00");
+    EXPECT_EQ(texts.back().yCm, 17);
+    EXPECT_EQ(texts.back().xCm, 6);
+}
+
+TEST_F(Form1PrintTest, PrintsTheNetColumnAsShownWithTheAllowance) {
+    Click("Check1");
+    services.messages.QueueAnswer(true);
+    Click("Image5");
+    const std::vector<FakePrinter::Call> texts = services.printer.Texts();
+    ASSERT_GT(texts.size(), 6u);
+    EXPECT_EQ(texts[6].text, "5253.40");
+    EXPECT_EQ(texts[6].yCm, 3);
+}
+
+}  // namespace
+}  // namespace zanbarud::testing
