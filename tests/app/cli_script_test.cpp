@@ -1,0 +1,565 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli_script_runner.hpp"
+#include "model/numbers.hpp"
+#include "platform/application.hpp"
+#include "platform/controls.hpp"
+#include "platform/fakes.hpp"
+#include "platform/window.hpp"
+#include "ui/input_filter.hpp"
+
+namespace zanbarud {
+namespace {
+
+// Small windows of every kind of control, wired the way the program's windows wire theirs: a filtered
+// field, fields whose click selects or empties them, lists, options, a check box, a hidden drawer, a
+// disabled button, a sliding timer, a clock, icons with side effects, and a modal window.
+struct Main : Window {
+    explicit Main(Application& app, Services& services) : Window(app, "Form1"), services_(services) {
+        SetCaption("main");
+        AttachKeyFilter(text5, kDecimalDigits, services.beeper);
+        text5.OnChange = [this] { result.SetCaption(FormatNumber(ParseNumber(text5.Text()) * 2)); };
+        AttachKeyFilter(hsab, kDecimalDigits, services.beeper);
+        hsab.SetText("125");
+        hsab.OnClick = [this] { SelectAllText(hsab); };
+        text8.SetText("12.5");
+        text8.OnClick = [this] { text8.SetText(""); };
+        for (const char* rank : {"first", "second", "third"}) combo.AddItem(rank, 10);
+        combo.SetItemData(2, 70);
+        combo.OnClick = [this] {
+            ++comboClicks;
+            ladder.Clear();
+            for (int i = 0; i <= combo.ListIndex(); ++i) ladder.AddItem(FormatTwoDigits(i + 1));
+        };
+        ladder.OnClick = [this] { result.SetCaption(ladder.DisplayText()); };
+        ladder.OnDblClick = [this] { result.SetCaption(result.Caption() + "!"); };
+        figure.SetCaption("5559.5");
+        figure.OnDblClick = [this] { CopyFigure(figure.Caption(), services_); };
+        print.OnClick = [this] {
+            MessageRequest question;
+            question.text = "print?";
+            question.title = "title";
+            question.buttons = MessageButtons::YesNo;
+            if (services_.messages.Show(question) != MessageAnswer::Yes) return;
+            services_.printer.SetFont(PrintFont{"MS Sans Serif", 16});
+            services_.printer.PrintText(2, 1, "head\tline");
+            services_.printer.SetFontSize(14);
+            services_.printer.PrintText(4, 3.5, "row");
+            services_.printer.EndDocument();
+        };
+        exitIcon.OnClick = [this] {
+            App().Quit();
+            result.SetCaption("after quit");
+        };
+        calculator.OnClick = [this] { services_.shell.StartCalculator(); };
+        latest.OnClick = [this] { services_.shell.OpenAddress("https://example.org/a b"); };
+        link.OnMouseMove = [this] {
+            link.SetFontUnderline(true);
+            link.SetForeColor({0, 0, 192});
+        };
+        OnMouseMove = [this] {
+            link.SetFontUnderline(false);
+            link.SetForeColor({0, 0, 0});
+        };
+        drawer.SetVisible(false);
+        disabled.SetEnabled(false);
+        disabled.OnClick = [this] { result.SetCaption("disabled clicked"); };
+        check.OnClick = [this] { result.SetCaption("check " + std::to_string(check.Value())); };
+        options.OnClick = [this](int index) { result.SetCaption("option " + std::to_string(index)); };
+        slide.OnTimer = [this] {
+            panel.SetLeft(panel.Left() + 300);
+            if (panel.Left() > 0) {
+                panel.SetLeft(0);
+                slide.SetEnabled(false);
+            }
+        };
+        panel.Move(-700, 10, 700, 300.5);
+        clock.OnTimer = [this] { result.SetCaption(services_.calendar.FormatTime(services_.clock.Now())); };
+        showModal.OnClick = [this] { modal->Show(true); };
+        tagged.SetTag("kept\\value");
+        multi.SetMultiLine(true);
+        editable.SetStyle(ComboStyle::DropDownCombo);
+        editable.OnChange = [this] { ++editableChanges; };
+    }
+
+    Services& services_;
+    Window* modal = nullptr;
+    int comboClicks = 0;
+    int editableChanges = 0;
+    Label& result = Make<Label>("Label2(7)");
+    TextBox text5{*this, "Text5"};
+    TextBox hsab{*this, "TextHsab(0)"};
+    TextBox text8{*this, "Text8"};
+    TextBox multi{*this, "Text1"};
+    ComboBox combo{*this, "Combo2"};
+    ComboBox editable{*this, "Combo12"};
+    ListBox ladder{*this, "List3(0)"};
+    Label figure{*this, "Label3(16)"};
+    Picture print{*this, "Image5"};
+    Picture exitIcon{*this, "Image3"};
+    Picture calculator{*this, "Image6"};
+    Picture latest{*this, "Image7"};
+    Label link{*this, "Label30"};
+    Frame drawer{*this, "Frame9"};
+    TextBox inDrawer{*this, "Text2(0)", &drawer};
+    CommandButton disabled{*this, "Command2"};
+    CheckBox check{*this, "Check1"};
+    OptionGroup options;
+    OptionButton option0{*this, "Option1(0)", &options, 0};
+    OptionButton option1{*this, "Option1(1)", &options, 1};
+    Frame panel{*this, "Frame16"};
+    Timer slide{*this, "Timer1", 1, false};
+    Timer clock{*this, "Timer3", 1000, true};
+    Shape shape{*this, "Shape6"};
+    CommandButton showModal{*this, "Command4"};
+    Label tagged{*this, "Label1(1)"};
+};
+
+struct Dialog : Window {
+    explicit Dialog(Application& app) : Window(app, "Form4") {
+        SetCaption("dialog\tone");
+        close.OnClick = [this] { Unload(); };
+    }
+    CommandButton close{*this, "Command1"};
+};
+
+// A window that is never shown.
+struct Hidden : Window {
+    explicit Hidden(Application& app) : Window(app, "Form3") {}
+    ListBox list{*this, "listR2"};
+    Timer timer{*this, "Timer1", 10, true};
+};
+
+struct Session {
+    Session()
+        : fakes(DateTime{2026, 12, 22, 12, 0, 0, 0}), main(app, fakes.services), dialog(app), hidden(app) {
+        main.modal = &dialog;
+        main.Show();
+    }
+    // Runs a whole script on this session.
+    int Run(const std::string& script) {
+        ScriptRunner runner(app, fakes, out, err);
+        std::istringstream in(script);
+        return runner.Run(in);
+    }
+
+    Application app;
+    FakeServices fakes;
+    Main main;
+    Dialog dialog;
+    Hidden hidden;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST(ScriptTextTest, EscapesRoundTrip) {
+    struct Case {
+        const char* raw;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"a\\b", "a\\\\b"},
+        {"line\r\nnext", "line\\r\\nnext"},
+        {"tab\there", "tab\\there"},
+        {"\\n is not LF", "\\\\n is not LF"},
+        {"المرتبة السادسة\xc2\xa0", "المرتبة السادسة\xc2\xa0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeScriptText(c.raw), c.escaped) << c.raw;
+        std::string why;
+        EXPECT_EQ(UnescapeScriptText(c.escaped, why), std::optional<std::string>(c.raw)) << c.escaped << why;
+    }
+}
+
+TEST(ScriptTextTest, BadTextsAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"ends in \\", "lone \\"},
+        {"\\x", "unknown escape \\x"},
+        {"\\b", "Backspace is for type only"},
+        {"\\\xd9\x85", "unknown escape \\\xd9\x85"},
+        {"\xff", "not UTF-8"},
+        {"\xd9", "not UTF-8"},              // cut short
+        {"\xc0\xaf", "not UTF-8"},          // overlong "/"
+        {"\xed\xa0\x80", "not UTF-8"},      // a surrogate half
+        {"\xf4\x90\x80\x80", "not UTF-8"},  // beyond U+10FFFF
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(UnescapeScriptText(c.text, why), std::nullopt) << c.text;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.text << " gave: " << why;
+    }
+}
+
+TEST(ScriptTextTest, KeysAreCodePointsWithBackspace) {
+    std::string why;
+    EXPECT_EQ(ScriptKeys("1a\\b\\\\", why), (std::vector<int>{'1', 'a', kKeyBackspace, '\\'}));
+    EXPECT_EQ(ScriptKeys("\xd9\xa3\\r\\n\\t", why), (std::vector<int>{0x663, 13, 10, 9}));
+    EXPECT_EQ(ScriptKeys("", why), std::vector<int>{});
+    EXPECT_EQ(ScriptKeys("\\q", why), std::nullopt);
+}
+
+// Each bad line: one error line naming it on stderr, nothing on stdout, the script goes on, status 1.
+TEST(ScriptRunnerTest, BadLinesGiveAnErrorAndChangeNothing) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"press Image5", "unknown action 'press'"},
+        {"Click Image5", "unknown action 'Click'"},
+        {"click", "control name is missing"},
+        {"click Label99", "no control 'Label99' in Form1"},
+        {"click Form9.Command1", "Form9 is not open"},
+        {"click Form9", "Form9 is not open"},
+        {"click Form4.Nothing", "no control 'Nothing' in Form4"},
+        {"click Text5 Text8", "unexpected 'Text8'"},
+        {"click Text5.Enabled", "only print takes a property"},
+        {"click Form1", "is a window, not a control"},
+        {"click Shape6", "Shape6 cannot be clicked"},
+        {"click Timer3", "Timer3 cannot be clicked"},
+        {"select Label2(7) 0", "Label2(7) is not a list"},
+        {"select Combo2", "needs a position"},
+        {"select Combo2 one", "whole number, not 'one'"},
+        {"select Combo2 3", "Combo2 has no entry 3 (it has 3)"},
+        {"select Combo2 -1", "Combo2 has no entry -1"},
+        {"type Combo2 1", "Combo2 is not a text box"},
+        {"type Text5 1\\", "lone \\"},
+        {"set Text5 \\b", "Backspace is for type only"},
+        {"set Label2(7) x", "Label2(7) has no text to edit"},
+        {"set Combo2 x", "Combo2 has no text to edit"},
+        {"clear Text5 now", "unexpected 'now'"},
+        {"hover Shape6", "Shape6 does not take the mouse"},
+        {"tick Label2(7)", "Label2(7) is not a timer"},
+        {"tick Timer3 0", "from 1 to 1000000, not '0'"},
+        {"tick Timer3 x", "not 'x'"},
+        {"tick Timer3 1000001", "not '1000001'"},
+        {"tick Form3.Timer1", "Form3 is not open"},
+        {"answer maybe", "yes or no, not 'maybe'"},
+        {"answer", "yes or no, not ''"},
+        {"answer yes no", "unexpected 'no'"},
+        {"close Text5", "close takes a window"},
+        {"print Label2(7).Colour", "no property 'Colour' of Label2(7)"},
+        {"print Label2(7).", "nothing after the dot"},
+        {"print Label2(7).Value", "Label2(7) has no Value"},
+        {"print Label2(7).ListIndex", "Label2(7) is not a list"},
+        {"print Label2(7).List", "Label2(7) is not a list"},
+        {"print Combo2.List(3)", "Combo2 has no entry 3"},
+        {"print Form4.Colour", "no property 'Colour' of the window Form4"},
+        // A bad name anywhere in a print line prints none of it.
+        {"print Label2(7) Label2(8)", "no control 'Label2(8)'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Session s;
+        const std::string before = s.main.result.Caption();
+        EXPECT_EQ(s.Run(std::string(c.line) + "\nprint Label2(7)\n"), 1);
+        EXPECT_EQ(s.out.str(), "Label2(7)\t" + before + "\n");
+        const std::string err = s.err.str();
+        EXPECT_EQ(err.rfind("error\t1\t", 0), 0u) << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(s.fakes.messages.QueuedAnswers(), 0u);
+        EXPECT_EQ(s.main.comboClicks, 0);
+    }
+}
+
+TEST(ScriptRunnerTest, CommentsBlankLinesAndCarriageReturnsAreNotActions) {
+    Session s;
+    EXPECT_EQ(s.Run("# a comment\r\n\r\n   \n  # indented comment\nprint Text8\r\nprint   Text8  \n"), 0);
+    EXPECT_EQ(s.out.str(), "Text8\t12.5\nText8\t12.5\n");
+    EXPECT_EQ(s.err.str(), "");
+}
+
+TEST(ScriptRunnerTest, ErrorLinesNameTheirLineAndTheScriptGoesOn) {
+    Session s;
+    EXPECT_EQ(s.Run("# one\nbogus\nset Text5 4\nclick Nope\nprint Label2(7)\n"), 1);
+    EXPECT_EQ(s.err.str(), "error\t2\tunknown action 'bogus'\nerror\t4\tno control 'Nope' in Form1\n");
+    EXPECT_EQ(s.out.str(), "Label2(7)\t8\n");
+}
+
+TEST(ScriptRunnerTest, ErrorTextsAreEscaped) {
+    Session s;
+    EXPECT_EQ(s.Run("bogus\rx\r\n"), 1);  // only the last CR is the line's
+    EXPECT_EQ(s.err.str(), "error\t1\tunknown action 'bogus\\rx'\n");
+    s.err.str("");
+    EXPECT_EQ(s.Run("bad\\name\n"), 1);
+    EXPECT_EQ(s.err.str(), "error\t1\tunknown action 'bad\\\\name'\n");
+}
+
+// The caret rule: at the end, unless the last click selected or emptied the field; keys go through the
+// field's filter, and Backspace deletes.
+TEST(ScriptRunnerTest, TypingGoesThroughTheFilterAtTheCaret) {
+    struct Case {
+        const char* script;
+        const char* field;
+        const char* text;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"type Text5 1a2", "Text5", "12", 1},
+        {"type Text5 3.5", "Text5", "3.5", 0},
+        {"type Text5 \xd9\xa3", "Text5", "", 1},  // an Arabic-Indic digit
+        {"type Text5 12\\b3", "Text5", "13", 0},
+        {"type Text5 \\b\\b", "Text5", "", 0},
+        {"type TextHsab(0) 7", "TextHsab(0)", "1257", 0},                  // no click: appended
+        {"click TextHsab(0)\ntype TextHsab(0) 7", "TextHsab(0)", "7", 0},  // the click selected all
+        {"click TextHsab(0)\ntype TextHsab(0) \\b", "TextHsab(0)", "", 0},
+        {"click TextHsab(0)\ntype TextHsab(0) 7\ntype TextHsab(0) 8", "TextHsab(0)", "78", 0},
+        {"type Text8 5", "Text8", "12.55", 0},
+        {"click Text8\ntype Text8 5", "Text8", "5", 0},  // the click emptied it
+        {"type Text1 a\\r\\nb", "Text1", "a\r\nb", 0},   // Enter breaks the line; a bare LF is no key
+        {"type Text5  1", "Text5", "1", 1},              // the text is verbatim: a blank, then 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Session s;
+        EXPECT_EQ(s.Run(c.script), 0) << s.err.str();
+        EXPECT_EQ(s.main.FindAs<TextBox>(c.field)->Text(), c.text);
+        EXPECT_EQ(s.fakes.beeper.Count(), c.beeps);
+        std::string beeps;
+        for (int i = 0; i < c.beeps; ++i) beeps += "beep\n";
+        EXPECT_EQ(s.out.str(), beeps);
+    }
+}
+
+TEST(ScriptRunnerTest, SetAndClearReplaceTheTextLikeAPaste) {
+    Session s;
+    EXPECT_EQ(s.Run("set Text5 21\nprint Label2(7)\nset Text5 x7\nprint Text5 Label2(7)\nclear Text5\n"
+                    "print Text5 Label2(7)\nset Text1 a\\tb\\\\c\nprint Text1\nset Text5\nset Combo12 abc\n"
+                    "clear Combo12\nprint Combo12\n"),
+              0)
+        << s.err.str();
+    EXPECT_EQ(
+        s.out.str(),
+        "Label2(7)\t42\nText5\tx7\nLabel2(7)\t0\nText5\t\nLabel2(7)\t0\nText1\ta\\tb\\\\c\nCombo12\t\n");
+    EXPECT_EQ(s.main.multi.Text(), "a\tb\\c");
+    EXPECT_EQ(s.fakes.beeper.Count(), 0);  // a paste passes no key filter
+    EXPECT_EQ(s.main.editableChanges, 2);
+}
+
+TEST(ScriptRunnerTest, SelectIsAUsersClickAndAlwaysRunsClick) {
+    Session s;
+    EXPECT_EQ(s.Run("select Combo2 2\nselect Combo2 2\nselect List3(0) 1\nprint Combo2 Combo2.ListIndex "
+                    "Combo2.ItemData Combo2.ListCount List3(0).List Label2(7)\nselect List3(0) 0\n"
+                    "dblclick List3(0)\nprint Label2(7) Combo2.List(0)\n"),
+              0)
+        << s.err.str();
+    EXPECT_EQ(s.main.comboClicks, 2);
+    EXPECT_EQ(s.out.str(),
+              "Combo2\tthird\nCombo2.ListIndex\t2\nCombo2.ItemData\t70\nCombo2.ListCount\t3\n"
+              "List3(0).List(0)\t01\nList3(0).List(1)\t02\nList3(0).List(2)\t03\nLabel2(7)\t02\n"
+              "Label2(7)\t01!\nCombo2.List(0)\tfirst\n");
+}
+
+TEST(ScriptRunnerTest, ClicksOnOptionsAndCheckBoxesChangeTheirValue) {
+    Session s;
+    EXPECT_EQ(s.Run("click Check1\nprint Check1.Value Label2(7)\nclick Option1(1)\n"
+                    "print Option1(0).Value Option1(1).Value Label2(7)\nclick Check1\nprint Check1.Value\n"),
+              0);
+    EXPECT_EQ(s.out.str(),
+              "Check1.Value\t1\nLabel2(7)\tcheck 1\nOption1(0).Value\t0\nOption1(1).Value\t1\n"
+              "Label2(7)\toption 1\nCheck1.Value\t0\n");
+}
+
+TEST(ScriptRunnerTest, PropertiesPrintInTheirForms) {
+    Session s;
+    EXPECT_EQ(
+        s.Run("print Frame16.Left Frame16.Top Frame16.Width Frame16.Height Frame9.Visible "
+              "Command2.Enabled Text5.Enabled Label30.ForeColor Label30.BackColor Label30.FontUnderline "
+              "Label1(1).Tag Combo2.ListIndex Combo2 Combo2.ItemData Form4 Form4.Visible Form1.Visible "
+              "Form1.Caption Shape6 Timer3\n"),
+        0)
+        << s.err.str();
+    EXPECT_EQ(
+        s.out.str(),
+        "Frame16.Left\t-700\nFrame16.Top\t10\nFrame16.Width\t700\nFrame16.Height\t300.5\n"
+        "Frame9.Visible\tFalse\nCommand2.Enabled\tFalse\nText5.Enabled\tTrue\nLabel30.ForeColor\t0,0,0\n"
+        "Label30.BackColor\t240,240,240\nLabel30.FontUnderline\t0\nLabel1(1).Tag\tkept\\\\value\n"
+        "Combo2.ListIndex\t-1\nCombo2\t\nCombo2.ItemData\t0\nForm4\tdialog\\tone\nForm4.Visible\tFalse\n"
+        "Form1.Visible\tTrue\nForm1.Caption\tmain\nShape6\t\nTimer3\t\n");
+}
+
+TEST(ScriptRunnerTest, QualifiedNamesReachOtherWindows) {
+    Session s;
+    s.hidden.list.AddItem("x");
+    EXPECT_EQ(s.Run("print Form3.listR2 Form3.listR2.ListCount Form1.Text8 Form4.Command1.Visible\n"), 0)
+        << s.err.str();
+    EXPECT_EQ(s.out.str(),
+              "Form3.listR2\t\nForm3.listR2.ListCount\t1\nForm1.Text8\t12.5\nForm4.Command1.Visible\tTrue\n");
+}
+
+TEST(ScriptRunnerTest, PrintAloneShowsEveryControlOfEveryOpenWindow) {
+    Session s;
+    EXPECT_EQ(s.Run("click Command4\nprint\n"), 0);
+    const std::string out = s.out.str();
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // The window's caption, then its controls in creation order; Form3 was never opened.
+    ASSERT_EQ(lines.size(), s.main.Controls().size() + 1 + s.dialog.Controls().size() + 1);
+    EXPECT_EQ(lines[0], "Form1\tmain");
+    EXPECT_EQ(lines[1], "Form1.Label2(7)\t");
+    EXPECT_EQ(lines[2], "Form1.Text5\t");
+    EXPECT_EQ(lines[3], "Form1.TextHsab(0)\t125");
+    EXPECT_EQ(lines[s.main.Controls().size() + 1], "Form4\tdialog\\tone");
+    EXPECT_EQ(lines.back(), "Form4.Command1\t");
+    EXPECT_EQ(out.find("Form3"), std::string::npos);
+}
+
+// What a user could not reach: an error, and nothing happens.
+TEST(ScriptRunnerTest, ActionsOutOfReachAreRefused) {
+    struct Case {
+        const char* arrange;
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "click Command2", "Command2 is disabled"},
+        {"", "type Text2(0) 1", "Text2(0) is not visible (inside Frame9)"},
+        {"", "hover Text2(0)", "Text2(0) is not visible (inside Frame9)"},
+        {"", "click Form3.listR2", "Form3 is not shown"},
+        {"", "select Form3.listR2 0", "Form3 is not shown"},
+        {"", "hover Form3", "Form3 is not shown"},
+        {"", "close Form3", "Form3 is not shown"},
+        {"click Command4", "click Image5", "Form1 is beneath the modal window Form4"},
+        {"click Command4", "set Text5 4", "Form1 is beneath the modal window Form4"},
+        {"click Command4", "type Text5 4", "Form1 is beneath the modal window Form4"},
+        {"click Command4", "select Combo2 1", "Form1 is beneath the modal window Form4"},
+        {"click Command4", "hover Form1", "Form1 is beneath the modal window Form4"},
+        {"click Command4", "close Form1", "Form1 is beneath the modal window Form4"},
+        {"click Command4\nclick Form4.Command1", "click Form4.Command1", "Form4 is not shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Session s;
+        s.hidden.list.AddItem("x");
+        ASSERT_EQ(s.Run(c.arrange), 0) << s.err.str();
+        EXPECT_EQ(s.Run(c.line), 1);
+        EXPECT_NE(s.err.str().find(c.why), std::string::npos) << s.err.str();
+        EXPECT_EQ(s.out.str(), "");
+        EXPECT_EQ(s.main.result.Caption(), "");
+        EXPECT_EQ(s.main.text5.Text(), "");
+        EXPECT_EQ(s.main.inDrawer.Text(), "");
+        EXPECT_EQ(s.main.comboClicks, 0);
+        EXPECT_EQ(s.hidden.list.ListIndex(), -1);
+        EXPECT_TRUE(s.main.Visible());
+        EXPECT_EQ(s.fakes.messages.Shown().size(), 0u);
+    }
+}
+
+TEST(ScriptRunnerTest, ModalWindowTakesInputUntilItCloses) {
+    Session s;
+    EXPECT_EQ(
+        s.Run("click Command4\nprint Form4.Visible\nclick Form4.Command1\nset Text5 3\nprint Label2(7)\n"), 0)
+        << s.err.str();
+    EXPECT_EQ(s.out.str(), "Form4.Visible\tTrue\nLabel2(7)\t6\n");
+}
+
+TEST(ScriptRunnerTest, CloseBoxUnloadsTheWindowUnlessItHasNone) {
+    Session s;
+    EXPECT_EQ(s.Run("click Command4\nclose Form4\nprint Form4.Visible\n"), 0) << s.err.str();
+    EXPECT_FALSE(s.dialog.Loaded());
+    s.dialog.SetControlBox(false);
+    s.out.str("");
+    EXPECT_EQ(s.Run("click Command4\nclose Form4\nprint Form4.Visible\n"), 1);
+    EXPECT_EQ(s.out.str(), "Form4.Visible\tTrue\n");
+    EXPECT_EQ(s.err.str(), "error\t2\tForm4 has no close box\n");
+}
+
+TEST(ScriptRunnerTest, TicksAdvanceTheClockByTheIntervalWhileTheTimerRuns) {
+    Session s;
+    // Timer1 is stopped: its ticks are ignored and the clock stays.
+    EXPECT_EQ(s.Run("tick Timer1 5\nprint Frame16.Left\ntick Timer3\nprint Label2(7)\n"), 0) << s.err.str();
+    EXPECT_EQ(s.out.str(), "Frame16.Left\t-700\nLabel2(7)\t12:00:01 م\n");
+    // 700 twips in steps of 300: the third tick overshoots, is pulled back to 0 and stops the timer, so
+    // only three of the ten ticks move the clock.
+    s.main.slide.SetEnabled(true);
+    s.out.str("");
+    EXPECT_EQ(s.Run("tick Timer1 10\nprint Frame16.Left\n"), 0);
+    EXPECT_EQ(s.out.str(), "Frame16.Left\t0\n");
+    EXPECT_FALSE(s.main.slide.Enabled());
+    EXPECT_EQ(s.fakes.clock.Now(), (DateTime{2026, 12, 22, 12, 0, 1, 3}));
+    s.out.str("");
+    EXPECT_EQ(s.Run("tick Timer3 59\nprint Label2(7)\ntick Timer3 3600\nprint Label2(7)\n"), 0);
+    EXPECT_EQ(s.out.str(), "Label2(7)\t12:01:00 م\nLabel2(7)\t1:01:00 م\n");
+}
+
+TEST(ScriptRunnerTest, TimersTickUnderAModalWindow) {
+    Session s;
+    EXPECT_EQ(s.Run("click Command4\ntick Timer3 2\nprint Label2(7)\n"), 0) << s.err.str();
+    EXPECT_EQ(s.out.str(), "Label2(7)\t12:00:02 م\n");
+}
+
+TEST(ScriptRunnerTest, SideEffectsPrintAsTheyHappen) {
+    struct Case {
+        const char* script;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"click Image5", "message\ttitle\tprint?\nanswer\tno\n"},
+        {"answer no\nclick Image5", "message\ttitle\tprint?\nanswer\tno\n"},
+        {"answer yes\nclick Image5",
+         "message\ttitle\tprint?\nanswer\tyes\nprint-text\t2\t1\t16\thead\\tline\nprint-text\t4\t3."
+         "5\t14\trow\n"
+         "print-end\n"},
+        // Answers wait in their order for the questions to come.
+        {"answer yes\nanswer no\nclick Image5\nclick Image5",
+         "message\ttitle\tprint?\nanswer\tyes\nprint-text\t2\t1\t16\thead\\tline\nprint-text\t4\t3."
+         "5\t14\trow\n"
+         "print-end\nmessage\ttitle\tprint?\nanswer\tno\n"},
+        {"dblclick Label3(16)", "clipboard\t5559.5\nmessage\tبرنامج زنبرود 4.1\tتم النسخ\n"},
+        {"click Label3(16)", ""},
+        {"click Image6", "calculator\n"},
+        {"click Image7", "open\thttps://example.org/a b\n"},
+        {"type Text5 x", "beep\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Session s;
+        EXPECT_EQ(s.Run(c.script), 0) << s.err.str();
+        EXPECT_EQ(s.out.str(), c.out);
+    }
+}
+
+TEST(ScriptRunnerTest, HoverMovesThePointerOverAControlOrTheBareWindow) {
+    Session s;
+    EXPECT_EQ(s.Run("hover Label30\nprint Label30.FontUnderline Label30.ForeColor\nhover Form1\n"
+                    "print Label30.FontUnderline Label30.ForeColor\n"),
+              0)
+        << s.err.str();
+    EXPECT_EQ(s.out.str(),
+              "Label30.FontUnderline\t1\nLabel30.ForeColor\t0,0,192\nLabel30.FontUnderline\t0\n"
+              "Label30.ForeColor\t0,0,0\n");
+}
+
+TEST(ScriptRunnerTest, TheExitIconStopsTheScript) {
+    Session s;
+    EXPECT_EQ(s.Run("set Text5 1\nclick Image3\nset Text5 2\nprint Text5\nbogus\n"), 0);
+    // The handler that quit runs to its end; no later line runs.
+    EXPECT_EQ(s.out.str(), "exit\n");
+    EXPECT_EQ(s.main.text5.Text(), "1");
+    EXPECT_EQ(s.main.result.Caption(), "after quit");
+    EXPECT_TRUE(s.app.QuitRequested());
+}
+
+TEST(ScriptRunnerTest, ListenersAreReleasedWithTheRunner) {
+    Session s;
+    { ScriptRunner runner(s.app, s.fakes, s.out, s.err); }
+    s.fakes.beeper.Beep();
+    s.fakes.clipboard.SetText("x");
+    s.app.Quit();
+    EXPECT_EQ(s.out.str(), "");
+}
+
+}  // namespace
+}  // namespace zanbarud
