@@ -2,6 +2,7 @@
 
 #include "notes/rank_notes.hpp"
 #include "pay/cost_of_living.hpp"
+#include "ui/calculator_panel.hpp"
 #include "ui/form1_texts.hpp"
 
 namespace zanbarud {
@@ -9,10 +10,11 @@ namespace {
 
 using namespace form1_texts;
 
-constexpr Rgb kWindowBack{218, 226, 246};
-constexpr Rgb kCellBack{241, 244, 252};
-constexpr Rgb kCellText{0, 0, 192};
-constexpr Rgb kHeadingBack{81, 117, 201};
+// The window shares the look of its panels.
+constexpr Rgb kWindowBack = kPanelWindowBack;
+constexpr Rgb kCellBack = kPanelCellBack;
+constexpr Rgb kCellText = kPanelCellText;
+constexpr Rgb kHeadingBack = kPanelHeadingBack;
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kClockBlue{0, 0, 255};
@@ -30,7 +32,7 @@ void StyleValueCell(Label& cell) {
 
 void StyleHeading(Label& heading) {
     heading.SetBackColor(kHeadingBack);
-    heading.SetForeColor(kWhite);
+    heading.SetForeColor(kPanelHeadingText);
     heading.SetBorder(BorderStyle::FixedSingle);
     heading.SetAlignment(Alignment::Center);
 }
@@ -366,8 +368,9 @@ void Form1::AttachHandlers() {
     combo1_.OnClick = [this] { SelectScale(); };
     combo2_.OnClick = [this] { SelectRank(); };
     list1_.OnClick = [this] { SelectStep(); };
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         list3_[static_cast<std::size_t>(c)]->OnClick = [this, c] { SyncLadderColumns(c); };
+    }
 
     combo12_.OnClick = [this] { ChooseCostOfLivingRate(); };
     check1_.OnClick = [this] { ToggleCostOfLiving(); };
@@ -378,8 +381,9 @@ void Form1::AttachHandlers() {
     timer1_.OnTimer = [this] { PanelSlideStep(); };
     timer2_.OnTimer = [this] { NotesSlideStep(); };
     timer3_.OnTimer = [this] { ClockTick(); };
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         image2_[static_cast<std::size_t>(i)]->OnClick = [this, i] { ToggleNotesDrawer(i); };
+    }
     command4_.OnClick = [this] { ToggleWideLayout(); };
 
     // Hover highlights.
