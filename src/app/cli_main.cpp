@@ -13,6 +13,7 @@
 
 #include "app/cli_command.hpp"
 #include "app/cli_options.hpp"
+#include "app/cli_script.hpp"
 
 namespace zanbarud {
 namespace {
@@ -45,6 +46,9 @@ constexpr CliCommand kCommands[] = {
      RunStepCommand},
     {"notes", "--scale S --rank R",
      "the allowance notes of the rank's cadre as shown (CR LF kept, byte-exact)", RunNotesCommand},
+    {"script", "[FILE] [--time HH:MM:SS]",
+     "replays user actions on the windows with fake services (FILE or stdin; status 1 after a bad line)",
+     RunScriptCommand},
 };
 
 constexpr std::string_view kProgram = "zanbarud";

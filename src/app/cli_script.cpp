@@ -1,0 +1,92 @@
+#include "app/cli_script.hpp"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/cli_command.hpp"
+#include "app/cli_options.hpp"
+#include "app/cli_script_runner.hpp"
+#include "platform/application.hpp"
+#include "platform/clock.hpp"
+#include "platform/fakes.hpp"
+#include "ui/program.hpp"
+
+namespace zanbarud {
+namespace {
+
+// One or two digits, nothing else; −1 otherwise.
+int ClockField(std::string_view text, bool exactlyTwo) {
+    if (text.empty() || text.size() > 2 || (exactlyTwo && text.size() != 2)) return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The clock's start: the date and the time given, each part not given taken from now.
+DateTime StartTime(const ParsedOptions& options) {
+    DateTime start = SystemClock().Now();
+    if (const std::optional<IsoDate>& date = options.Date()) {
+        start.year = date->year;
+        start.month = date->month;
+        start.day = date->day;
+    }
+    if (const std::optional<std::string> text = options.Value("time")) {
+        const std::optional<ClockTime> time = ParseClockTime(*text);
+        if (!time) throw CliError("--time needs HH:MM:SS on the 24-hour clock, not '" + *text + "'");
+        start.hour = time->hour;
+        start.minute = time->minute;
+        start.second = time->second;
+        start.millisecond = 0;
+    }
+    return start;
+}
+
+int RunOn(std::istream& script, const DateTime& start, std::ostream& out, std::ostream& err) {
+    // Declared in this order so that the windows go before the services and the desktop they use.
+    Application app;
+    app.SetScreenWidth(Application::kDefaultScreenWidth);
+    FakeServices fakes(start);
+    Program program(app, fakes.services);
+    // Listening from the start, so that whatever the start-up itself shows is printed too.
+    ScriptRunner runner(app, fakes, out, err);
+    program.Start();
+    if (runner.Stopped()) return kCliSuccess;
+    return runner.Run(script);
+}
+
+}  // namespace
+
+std::optional<ClockTime> ParseClockTime(std::string_view text) {
+    const std::size_t first = text.find(':');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t second = text.find(':', first + 1);
+    ClockTime time;
+    time.hour = ClockField(text.substr(0, first), false);
+    time.minute = ClockField(text.substr(first + 1, second - first - 1), true);
+    time.second = second == std::string_view::npos ? 0 : ClockField(text.substr(second + 1), true);
+    if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59 || time.second < 0 ||
+        time.second > 59) {
+        return std::nullopt;
+    }
+    return time;
+}
+
+int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    static constexpr OptionSpec kOptions[] = {{"time"}};
+    const ParsedOptions options = ParseOptions(args, kOptions, 1);
+    const DateTime start = StartTime(options);
+    const std::vector<std::string>& files = options.Positionals();
+    if (files.empty() || files.front() == "-") return RunOn(in, start, out, err);
+    std::ifstream file(files.front(), std::ios::binary);
+    if (!file) throw CliError("cannot read the script '" + files.front() + "'");
+    return RunOn(file, start, out, err);
+}
+
+int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunScript(args, std::cin, out, err);
+}
+
+}  // namespace zanbarud
