@@ -316,6 +316,8 @@ void Form1::CreatePanelButtons() {
     shape7_.SetBorderColor(kCellText);
     shape7_.SetBorderWidth(2);
     shape7_.SetVisible(false);
+    // Drawn over the button it frames.
+    shape7_.BringToFront();
 }
 
 void Form1::CreateCostOfLivingRate() {
@@ -323,8 +325,9 @@ void Form1::CreateCostOfLivingRate() {
     combo12_.Move(2055, 3075, 900, 315);
     combo12_.SetBackColor(kCellBack);
     combo12_.SetForeColor(kCellText);
-    for (const CostOfLivingEntry& entry : ListCostOfLivingEntries())
+    for (const CostOfLivingEntry& entry : ListCostOfLivingEntries()) {
         combo12_.AddItem(entry.Text, entry.ItemData);
+    }
     combo12_.SetText(kDesignRateText);
 
     label53_.Move(2985, 3105, 1215, 255);
@@ -420,7 +423,9 @@ const std::vector<std::string>& Form1::LadderBasics() const { return ladderBasic
 
 std::string_view Form1::DetailCell(int index) const {
     if (index < 0 || index >= static_cast<int>(label2_.size())) return {};
-    return label2_[static_cast<std::size_t>(index)]->Caption();
+    // The panels are built before the cells; a panel reading one that early finds it empty.
+    const Label* cell = label2_[static_cast<std::size_t>(index)];
+    return cell != nullptr ? std::string_view(cell->Caption()) : std::string_view();
 }
 
 void Form1::SelectRankAt(int position) {

@@ -204,6 +204,7 @@ TEST_F(Form1PanelsTest, PanelButtonHighlightMovesOnlyAfterCrossingTheWindow) {
 
     first.MouseMove();
     EXPECT_TRUE(shape7.Visible());
+    EXPECT_GT(shape7.ZOrder(), first.ZOrder());
     EXPECT_EQ(first.BackColor(), (Rgb{226, 238, 252}));
     EXPECT_EQ(shape7.Top(), first.Top());
     EXPECT_EQ(shape7.Width(), first.Width());
@@ -226,6 +227,7 @@ TEST_F(Form1PanelsTest, IconAndLinkHighlightsGoWhenThePointerLeaves) {
         auto& picture = Get<Picture>(icon);
         picture.MouseMove();
         EXPECT_TRUE(shape6.Visible()) << icon;
+        EXPECT_GT(shape6.ZOrder(), picture.ZOrder()) << icon;
         EXPECT_EQ(shape6.Left(), picture.Left()) << icon;
         EXPECT_EQ(shape6.Height(), picture.Height()) << icon;
         Get<Picture>("Picture4").MouseMove();
