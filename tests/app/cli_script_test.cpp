@@ -1,10 +1,18 @@
+#include "app/cli_script.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/cli_script_runner.hpp"
+#include "cli_run.hpp"
 #include "model/numbers.hpp"
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
@@ -559,6 +567,137 @@ TEST(ScriptRunnerTest, ListenersAreReleasedWithTheRunner) {
     s.fakes.clipboard.SetText("x");
     s.app.Quit();
     EXPECT_EQ(s.out.str(), "");
+}
+
+// ---- the command: the program's own windows ------------------------------------------------------------
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::filesystem::path ScriptsDir() {
+    const char* data = std::getenv("ZANBARUD_TEST_DATA");
+    if (data == nullptr) {
+        ADD_FAILURE() << "ZANBARUD_TEST_DATA names the tests folder";
+        return "scripts";
+    }
+    return std::filesystem::path(data) / "scripts";
+}
+
+const std::vector<std::string> kClockArgs = {"--date", "2026-12-22", "--time", "12:00:00"};
+
+std::vector<std::string> ScriptArgs(const std::string& file) {
+    std::vector<std::string> args = {"script"};
+    if (!file.empty()) args.push_back(file);
+    args.insert(args.end(), kClockArgs.begin(), kClockArgs.end());
+    return args;
+}
+
+// Whole sessions on the real windows: NAME.txt is the script, NAME.expected its standard output and
+// NAME.stderr, when present, its error lines (and then the exit status is 1).
+TEST(ScriptGoldenTest, EverySessionPrintsWhatItsExpectedFileHolds) {
+    const std::filesystem::path dir = ScriptsDir();
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+    }
+    std::sort(scripts.begin(), scripts.end());
+    for (const char* name : {"road", "print", "copy", "clock", "panels", "teacher", "exit"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / (std::string(name) + ".txt"))) << name;
+    }
+    for (const std::filesystem::path& script : scripts) {
+        SCOPED_TRACE(script.filename().string());
+        std::filesystem::path expected = script;
+        std::filesystem::path errors = script;
+        expected.replace_extension(".expected");
+        errors.replace_extension(".stderr");
+        ASSERT_TRUE(std::filesystem::exists(expected));
+        const std::string expectedErr = std::filesystem::exists(errors) ? ReadFile(errors) : std::string();
+        const auto r = testing::RunCli(ScriptArgs(script.string()));
+        EXPECT_EQ(r.out, ReadFile(expected));
+        EXPECT_EQ(r.err, expectedErr);
+        EXPECT_EQ(r.status, expectedErr.empty() ? 0 : 1);
+    }
+}
+
+// The road of one typical request, read from the standard input ("-" or no file at all).
+TEST(ScriptCommandTest, StandardInputServesAsTheScript) {
+    const std::filesystem::path road = ScriptsDir() / "road.txt";
+    const std::string expected = ReadFile(ScriptsDir() / "road.expected");
+    ASSERT_NE(expected.find("Label2(7)\t5559.5\n"), std::string::npos);
+    for (const std::string file : {"", "-"}) {
+        std::istringstream in(ReadFile(road));
+        std::ostringstream out;
+        std::ostringstream err;
+        std::vector<std::string> args = ScriptArgs(file);
+        args.erase(args.begin());
+        EXPECT_EQ(RunScript(args, in, out, err), 0);
+        EXPECT_EQ(out.str(), expected);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST(ScriptCommandTest, BadOptionsAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"script", "--time", "25:00:00"}, "--time needs HH:MM:SS"},
+        {{"script", "--time", "noon"}, "--time needs HH:MM:SS"},
+        {{"script", "--date", "2026-02-30"}, "--date"},
+        {{"script", "--speed", "2"}, "unknown option '--speed'"},
+        {{"script", "a.txt", "b.txt"}, "unexpected argument 'b.txt'"},
+        {{"script", "/nonexistent/zanbarud.txt"}, "cannot read the script '/nonexistent/zanbarud.txt'"},
+    };
+    for (const Case& c : cases) {
+        const auto r = testing::RunCli(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(ScriptCommandTest, ClockTimesOnTheTwentyFourHourClock) {
+    struct Case {
+        const char* text;
+        std::optional<std::vector<int>> time;
+    };
+    const Case cases[] = {
+        {"12:00:00", std::vector<int>{12, 0, 0}},
+        {"0:05", std::vector<int>{0, 5, 0}},
+        {"23:59:59", std::vector<int>{23, 59, 59}},
+        {"07:30:01", std::vector<int>{7, 30, 1}},
+        {"24:00:00", std::nullopt},
+        {"12:60:00", std::nullopt},
+        {"12:00:60", std::nullopt},
+        {"12:0:00", std::nullopt},
+        {"12", std::nullopt},
+        {"12:00:00:00", std::nullopt},
+        {"", std::nullopt},
+        {"-1:00", std::nullopt},
+        {"12:00:", std::nullopt},
+        {"١٢:٠٠", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ClockTime> time = ParseClockTime(c.text);
+        ASSERT_EQ(time.has_value(), c.time.has_value()) << c.text;
+        if (time) {
+            EXPECT_EQ((std::vector<int>{time->hour, time->minute, time->second}), *c.time) << c.text;
+        }
+    }
+}
+
+// The clock starts where --date and --time put it; the main window's clock line shows it.
+TEST(ScriptCommandTest, TheClockStartsAtTheGivenDateAndTime) {
+    std::istringstream in("print Label9\ntick Timer3 45\nprint Label9\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunScript({"--date", "2024-03-11", "--time", "9:15"}, in, out, err), 0) << err.str();
+    // 1 Ramadan 1445 in the Umm al-Qura calendar; at 9:15:45 the Gregorian date shows.
+    EXPECT_EQ(out.str(),
+              "Label9\tالاثنين - 1445/09/01\\r\\n9:15:00 ص\nLabel9\tالاثنين - 2024/03/11\\r\\n9:15:45 ص\n");
 }
 
 }  // namespace
