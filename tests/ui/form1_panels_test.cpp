@@ -247,5 +247,14 @@ TEST_F(Form1PanelsTest, IconAndLinkHighlightsGoWhenThePointerLeaves) {
     }
 }
 
+TEST_F(Form1PanelsTest, PanelButtonWritesTheGratuityTotalUnrounded) {
+    Choose("Combo2", "المرتبة السادسة");
+    ClickStep(5);
+    Get<TextBox>("Text4").UserSetText("20");
+    ASSERT_EQ(Shown("Label24"), "19983.33");
+    Click("Option1(4)");
+    EXPECT_EQ(Shown("Label24"), "19983.3333333333");
+}
+
 }  // namespace
 }  // namespace zanbarud::testing

@@ -294,5 +294,44 @@ TEST_F(Form1Test, SelectionThroughTheMainWindowStateMovesRankAndStep) {
     EXPECT_EQ(form.DetailCell(99), "");
 }
 
+TEST_F(Form1Test, EveryCalculatorFollowsTheSelectedStep) {
+    Choose("Combo2", "المرتبة السادسة");
+    Choose("Combo12", "10%");
+    // Inputs given while step 1 is selected; the figures below are those of step 5 (basic 5450).
+    Choose("Combo4", "10");
+    Choose("Combo5", "5");
+    Choose("Combo9", "3");
+    Choose("Combo6", "25");
+    Choose("Combo8(0)", "10");
+    Get<TextBox>("Text2(0)").UserSetText("3");
+    Choose("Combo8(1)", "2");
+    Get<TextBox>("Text2(2)").UserSetText("5");
+    Get<TextBox>("Text4").UserSetText("20");
+    Get<TextBox>("Text5").UserSetText("45");
+    Get<TextBox>("Text8").UserSetText("5");
+    Get<TextBox>("Text9").UserSetText("10");
+    Get<TextBox>("Text11").UserSetText("100");
+    Choose("Combo11", "3");
+    const std::vector<std::pair<const char*, const char*>> percentages = {
+        {"TextHsab(1)", "5"}, {"TextHsab(2)", "10"}, {"TextHsab(5)", "100"},
+        {"TextHsab(3)", "2"}, {"TextHsab(4)", "1"},  {"TextHsab(6)", "50"}};
+    for (const auto& [field, text] : percentages) Get<TextBox>(field).UserSetText(text);
+    ASSERT_EQ(Shown("Label2(1)"), "4390");
+
+    ClickStep(5);
+    const std::vector<std::pair<const char*, const char*>> results = {
+        {"Label3(0)", "2400"},     {"Label3(2)", "200"},      {"Label3(4)", "2600"},
+        {"Label3(1)", "3600"},     {"Label3(3)", "200"},      {"Label3(5)", "3800"},
+        {"Label5", "34335"},       {"Label7", "3406.25"},     {"Label34", "1054.84"},
+        {"Label35", "351.61"},     {"Label3(19)", "1406.45"}, {"Label3(21)", "240"},
+        {"Label3(16)", "1646.45"}, {"Label27", "16350"},      {"Label28", "3633.33"},
+        {"Label24", "19983.33"},   {"Label027", "5450"},      {"Text6", "5450"},
+        {"Label36", "8175"},       {"Text7", "219.5"},        {"Text15", "545"},
+        {"Text12", "605"},         {"Text16", "6364"},        {"TextHsab(8)", "219.5"},
+        {"TextHsab(7)", "545"},    {"TextHsab(9)", "87.8"},   {"TextHsab(10)", "54.5"},
+        {"TextHsab(11)", "6667.2"}};
+    for (const auto& [cell, text] : results) EXPECT_EQ(Shown(cell), text) << cell;
+}
+
 }  // namespace
 }  // namespace zanbarud::testing
