@@ -1,0 +1,55 @@
+#include "qt/qt_application.hpp"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+
+#include "qt/qt_fonts.hpp"
+
+// Q_INIT_RESOURCE declares a function at global scope, so it cannot be used inside a namespace.
+static void InitZanbarudResources() { Q_INIT_RESOURCE(resources); }
+
+namespace zanbarud {
+
+void InitResources() { InitZanbarudResources(); }
+
+void ConfigureApplication(QApplication& application) {
+    InitResources();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    QFont font(QString::fromLatin1(kControlFontFamily));
+    font.setPixelSize(FontPixelSize(8.25));
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zanbarud.svg")));
+    QApplication::setApplicationName(QStringLiteral("zanbarud"));
+    application.setQuitOnLastWindowClosed(false);
+}
+
+namespace {
+
+class QuitOnPaint : public QObject {
+  public:
+    explicit QuitOnPaint(QObject* parent) : QObject(parent) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            // After the paint has been delivered, not inside it.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+void QuitAfterFirstPaint(QWidget& window) { window.installEventFilter(new QuitOnPaint(&window)); }
+
+}  // namespace zanbarud

@@ -1,0 +1,19 @@
+#pragma once
+
+class QApplication;
+class QWidget;
+
+namespace zanbarud {
+
+// Registers the compiled-in icons (":/icons/<name>.svg").
+void InitResources();
+
+// The program's look on a fresh QApplication: right to left throughout, the Fusion style (the same on every
+// desktop), the control face as the default font, the program icon, and no quitting when the last window
+// closes — the main window hides while a secondary one takes its place, and only the exit icon quits.
+void ConfigureApplication(QApplication& application);
+
+// For measuring start-up: quits the event loop as soon as `window` has painted once.
+void QuitAfterFirstPaint(QWidget& window);
+
+}  // namespace zanbarud

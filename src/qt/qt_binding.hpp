@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/application.hpp"
+#include "platform/window.hpp"
+
+class QWidget;
+
+namespace zanbarud {
+
+class WindowBinder;
+class TimerBinder;
+
+// Mirrors every window of an application and every control of those windows into Qt widgets, and forwards
+// the user's own gestures back to the controls. It holds no figures and makes no decisions: the windows do.
+//
+// Windows and controls are picked up when the binding is made, on Sync, and after every event (the
+// application's OnIdle), so windows created while a handler runs are shown when it returns. A control or
+// window that is destroyed takes its widget with it.
+class QtBinding {
+  public:
+    explicit QtBinding(Application& app);
+    ~QtBinding();
+    QtBinding(const QtBinding&) = delete;
+    QtBinding& operator=(const QtBinding&) = delete;
+
+    // Binds what is not bound yet.
+    void Sync();
+
+    Application& App() const { return *app_; }
+
+    // The top-level widget of a window, or null while it is not bound.
+    QWidget* WidgetOf(const Window& window) const;
+    // The widget of a control (null for a timer or an unbound control).
+    QWidget* WidgetOf(const Control& control) const;
+
+    // Whether a user gesture may reach the control now: the control model's rule, and no handler or modal
+    // box running (their nested event loops must not run a second event).
+    bool AcceptsGesture(const Control& control) const;
+    bool AcceptsGesture(const Window& window) const;
+
+    // Timers: a tick that falls while a handler or a modal box runs waits until it returns.
+    bool AcceptsTick() const;
+    void DeferTick();
+
+    // Internal: the window binder of a window that is gone asks to be deleted once the event returns.
+    void WindowGone(WindowBinder* binder);
+    void ScheduleSweep();
+
+  private:
+    void Idle();
+    void QueueDeferredTicks();
+    void RunDeferredTicks();
+    void Sweep();
+
+    Application* app_;
+    std::unordered_map<const Window*, std::unique_ptr<WindowBinder>> windows_;
+    std::vector<std::unique_ptr<WindowBinder>> gone_;
+    // Context of the queued calls, so none runs after the binding is gone.
+    std::unique_ptr<QObject> context_;
+    bool sweepQueued_ = false;
+    bool ticksQueued_ = false;
+    bool deferred_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace zanbarud

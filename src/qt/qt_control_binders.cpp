@@ -1,0 +1,1418 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <array>
+
+#include "qt/qt_binders.hpp"
+#include "qt/qt_binding.hpp"
+#include "qt/qt_fonts.hpp"
+#include "qt/qt_text.hpp"
+
+namespace zanbarud {
+
+// ---------------------------------------------------------------------------------------------------------
+// Shared by every kind
+
+ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&control), owner_(&owner) {}
+
+ControlBinder::~ControlBinder() {
+    if (const std::shared_ptr<LifeToken> token = token_.lock()) token->gone = nullptr;
+    if (control_ != nullptr) control_->SetObserver(nullptr);
+    delete widget_.data();
+}
+
+void ControlBinder::Attach(QWidget* parent) {
+    widget_ = CreateWidget(parent);
+    if (widget_ != nullptr) {
+        widget_->setObjectName(ToQString(control_->Name()));
+        widget_->setMouseTracking(true);
+    }
+    auto token = std::make_shared<LifeToken>();
+    token->gone = [this] { ControlGone(); };
+    token_ = token;
+    control_->SetObserver([this, token](Control&, Property property) { Apply(property); });
+    ApplyAll();
+}
+
+void ControlBinder::ControlGone() {
+    owner_->ControlGone(this);
+    control_ = nullptr;
+    // Deleted with the binder once the event that destroyed the control has returned.
+    if (widget_ != nullptr) widget_->hide();
+}
+
+bool ControlBinder::Accepts() const {
+    return control_ != nullptr && !Applying() && owner_->Binding().AcceptsGesture(*control_);
+}
+
+void ControlBinder::ForwardClick() {
+    if (Accepts()) control_->Click();
+}
+
+void ControlBinder::ForwardDblClick() {
+    if (Accepts()) control_->DblClick();
+}
+
+void ControlBinder::ForwardMouseMove() {
+    if (Accepts()) control_->MouseMove();
+}
+
+void ControlBinder::ApplyAll() {
+    // Everything a control can show, in an order where a caret follows its text and a selection its entries.
+    static constexpr std::array kAll = {
+        Property::Style,   Property::Geometry,  Property::Visible,   Property::Enabled,  Property::ForeColor,
+        Property::Font,    Property::ToolTip,   Property::Cursor,    Property::Locked,   Property::ItemsReset,
+        Property::Text,    Property::Selection, Property::ListIndex, Property::TopIndex, Property::Value,
+        Property::Picture, Property::Shape,     Property::Interval,
+    };
+    ApplyScope scope(*this);
+    for (Property property : kAll) Apply(property);
+}
+
+void ControlBinder::Apply(Property property) {
+    if (control_ == nullptr || widget_ == nullptr) return;
+    ApplyScope scope(*this);
+    switch (property) {
+        case Property::Geometry:
+            ApplyGeometry();
+            break;
+        case Property::Visible:
+            widget_->setVisible(control_->Visible());
+            break;
+        case Property::Enabled:
+            widget_->setEnabled(control_->Enabled());
+            break;
+        case Property::ZOrder:
+            owner_->Restack(widget_->parentWidget());
+            break;
+        case Property::ForeColor:
+        case Property::BackColor:
+            ApplyColours();
+            break;
+        case Property::Font:
+            ApplyFont();
+            break;
+        case Property::ToolTip:
+            widget_->setToolTip(ToQString(control_->ToolTip()));
+            break;
+        case Property::Cursor:
+            if (control_->MouseCursor() == Cursor::Hand) {
+                widget_->setCursor(Qt::PointingHandCursor);
+            } else {
+                widget_->unsetCursor();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ControlBinder::ApplyGeometry() {
+    // Both edges are rounded, so that neighbours that touch in twips touch in pixels.
+    const int left = Pixels(control_->Left());
+    const int top = Pixels(control_->Top());
+    const int right = Pixels(control_->Left() + control_->Width());
+    const int bottom = Pixels(control_->Top() + control_->Height());
+    widget_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void ControlBinder::ApplyColours() {
+    QPalette palette = widget_->palette();
+    const QColor fore = ToQColor(control_->ForeColor());
+    const QColor back = ToQColor(control_->BackColor());
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Button, back);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::Text, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    widget_->setPalette(palette);
+}
+
+void ControlBinder::ApplyFont() { widget_->setFont(ToQFont(control_->GetFont(), FontRole::Control)); }
+
+void ControlBinder::Rebuild() {
+    QWidget* old = widget_;
+    QWidget* parent = old != nullptr ? old->parentWidget() : nullptr;
+    if (old != nullptr) {
+        old->hide();
+        // Later: the old widget may be the one whose event is being handled.
+        old->deleteLater();
+    }
+    widget_ = CreateWidget(parent);
+    if (widget_ != nullptr) {
+        widget_->setObjectName(ToQString(control_->Name()));
+        widget_->setMouseTracking(true);
+    }
+    ApplyAll();
+    owner_->Restack(parent);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// Widgets. Each forwards the pointer moving over it to its own control and keeps the move from reaching the
+// container, which would take it for the bare background.
+
+template <class Base>
+class Bound : public Base {
+  public:
+    template <class... Args>
+    explicit Bound(ControlBinder& binder, Args&&... args)
+        : Base(std::forward<Args>(args)...), binder_(binder) {}
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        Base::mouseMoveEvent(event);
+        event->accept();
+        binder_.ForwardMouseMove();
+    }
+    ControlBinder& binder_;
+};
+
+// A click is a press and a release inside the widget; the second press of a double click is a double click,
+// not a second click.
+template <class Base>
+class Clickable : public Bound<Base> {
+  public:
+    using Bound<Base>::Bound;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        Base::mousePressEvent(event);
+        event->accept();
+        pressed_ = event->button() == Qt::LeftButton;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        Base::mouseReleaseEvent(event);
+        event->accept();
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && this->rect().contains(event->pos());
+        pressed_ = false;
+        if (click) this->binder_.ForwardClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        event->accept();
+        pressed_ = false;
+        if (event->button() == Qt::LeftButton) this->binder_.ForwardDblClick();
+    }
+
+  private:
+    bool pressed_ = false;
+};
+
+Qt::Alignment HorizontalAlignment(Alignment alignment) {
+    // Absolute: under the right-to-left layout Qt would otherwise swap left and right.
+    switch (alignment) {
+        case Alignment::Left:
+            return Qt::AlignLeft | Qt::AlignAbsolute;
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            break;
+    }
+    return Qt::AlignRight | Qt::AlignAbsolute;
+}
+
+bool IsLongText(std::string_view text) {
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Label
+
+class LabelBinder : public ControlBinder {
+  public:
+    LabelBinder(WindowBinder& owner, Label& label) : ControlBinder(owner, label) {}
+
+  protected:
+    Label& Model() const { return static_cast<Label&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        auto* label = new Clickable<QLabel>(*this, parent);
+        label->setTextFormat(Qt::PlainText);
+        label_ = label;
+        return label;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || label_ == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::Text: {
+                label_->setText(ToDisplayText(Model().Caption()));
+                const bool longText = IsLongText(Model().Caption());
+                if (longText != longText_) {
+                    longText_ = longText;
+                    ApplyFont();
+                }
+                break;
+            }
+            case Property::Style:
+                label_->setAlignment(HorizontalAlignment(Model().TextAlignment()) | Qt::AlignTop);
+                // The old platform wraps a label that does not size itself to its text.
+                label_->setWordWrap(!Model().AutoSize() || Model().WordWrap());
+                if (Model().Border() == BorderStyle::FixedSingle) {
+                    label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                    label_->setLineWidth(1);
+                } else {
+                    label_->setFrameStyle(QFrame::NoFrame);
+                }
+                label_->setAutoFillBackground(Model().Back() == BackStyle::Opaque);
+                break;
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+    void ApplyFont() override {
+        label_->setFont(ToQFont(control_->GetFont(), longText_ ? FontRole::LongText : FontRole::Control));
+    }
+
+  private:
+    QPointer<QLabel> label_;
+    bool longText_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Text box: single-line as QLineEdit, multi-line as QPlainTextEdit. Typed characters go through the control's
+// key hook and never straight into the widget; everything else the widget edits by itself (Delete, a paste
+// from the menu, a drop, undo) reaches the control as the user's new text.
+
+class TextBoxBinder;
+
+class LineEditWidget : public Bound<QLineEdit> {
+  public:
+    LineEditWidget(TextBoxBinder& binder, QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    TextBoxBinder& box_;
+};
+
+class PlainTextWidget : public Bound<QPlainTextEdit> {
+  public:
+    PlainTextWidget(TextBoxBinder& binder, QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    TextBoxBinder& box_;
+};
+
+class TextBoxBinder : public ControlBinder {
+  public:
+    TextBoxBinder(WindowBinder& owner, TextBox& box) : ControlBinder(owner, box) {}
+
+    // Typed characters through the key hook. Returns false when the widget is to handle the key itself: keys
+    // without a character, and shortcut characters the hook let through (copy, paste, cut).
+    bool HandleKey(const QKeyEvent& event) {
+        if (control_ == nullptr) return false;
+        QString text = event.text();
+        if (event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier)) {
+            // Ctrl with a letter types that letter's control character (Ctrl+V is 22), which a filter
+            // refuses; other Ctrl keys type nothing and are the widget's.
+            const int key = event.key();
+            if (key < Qt::Key_A || key > Qt::Key_Z) return false;
+            text = QString(QChar(key - Qt::Key_A + 1));
+        }
+        if (text.isEmpty() || event.key() == Qt::Key_Delete) return false;
+        if (!Accepts()) return true;
+        bool widgetHandles = false;
+        for (const char32_t code : text.toUcs4()) {
+            const int key = static_cast<int>(code);
+            ReportSelection();
+            const int result = Model().TypeKey(key);
+            if (control_ == nullptr) return true;
+            if (result == key && key < 32 && key != kKeyBackspace && key != kKeyEnter) widgetHandles = true;
+        }
+        return !widgetHandles;
+    }
+
+    // The committed text of an input method, character by character as keys.
+    void HandleCommit(const QString& text) {
+        if (control_ == nullptr || text.isEmpty() || !Accepts()) return;
+        for (const char32_t code : text.toUcs4()) {
+            ReportSelection();
+            Model().TypeKey(static_cast<int>(code));
+            if (control_ == nullptr) return;
+        }
+    }
+
+    // Tells the control where the widget's caret and selection are, before a key or a click reaches it.
+    void ReportSelection() {
+        if (control_ == nullptr) return;
+        int start = 0;
+        int end = 0;
+        WidgetSelection(start, end);
+        ApplyScope scope(*this);
+        Model().SetSelection(start, end - start);
+    }
+
+    // The widget changed its text by itself (Delete, paste, drop, undo).
+    void UserEdited(const QString& display) {
+        if (control_ == nullptr || Applying()) return;
+        const std::string text = multiLine_ ? FromDisplayText(display) : ToUtf8(display);
+        if (text == Model().Text()) return;
+        if (!Accepts()) {
+            ApplyScope scope(*this);
+            ApplyText();
+            ApplySelection();
+            return;
+        }
+        userEdit_ = true;
+        Model().UserSetText(text);
+        userEdit_ = false;
+        if (control_ == nullptr) return;
+        if (Model().Text() == text) {
+            ReportSelection();
+        } else {
+            ApplyScope scope(*this);
+            ApplyText();
+            ApplySelection();
+        }
+    }
+
+    void CommitPlainText() {
+        if (plain_ != nullptr) UserEdited(plain_->toPlainText());
+    }
+
+  protected:
+    TextBox& Model() const { return static_cast<TextBox&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        multiLine_ = Model().MultiLine();
+        line_ = nullptr;
+        plain_ = nullptr;
+        if (multiLine_) {
+            plain_ = new PlainTextWidget(*this, parent);
+            return plain_;
+        }
+        line_ = new LineEditWidget(*this, parent);
+        QObject::connect(line_, &QLineEdit::textEdited, line_,
+                         [this](const QString& text) { UserEdited(text); });
+        return line_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || Widget() == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::Text:
+                ApplyText();
+                break;
+            case Property::Selection:
+                // The control moved its caret to the end on taking the user's own text; the widget's is
+                // right.
+                if (!userEdit_) ApplySelection();
+                break;
+            case Property::Locked:
+                if (line_ != nullptr) line_->setReadOnly(Model().Locked());
+                if (plain_ != nullptr) plain_->setReadOnly(Model().Locked());
+                break;
+            case Property::Style:
+                if (Model().MultiLine() != multiLine_) {
+                    Rebuild();
+                    return;
+                }
+                ApplyStyle();
+                break;
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+    void ApplyFont() override {
+        Widget()->setFont(ToQFont(control_->GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control));
+    }
+
+  private:
+    void ApplyStyle() {
+        const Qt::Alignment alignment = HorizontalAlignment(Model().TextAlignment());
+        const bool border = Model().Border() == BorderStyle::FixedSingle;
+        if (line_ != nullptr) {
+            line_->setAlignment(alignment | Qt::AlignVCenter);
+            line_->setFrame(border);
+        }
+        if (plain_ != nullptr) {
+            QTextOption option = plain_->document()->defaultTextOption();
+            option.setAlignment(alignment);
+            option.setTextDirection(Qt::RightToLeft);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            plain_->document()->setDefaultTextOption(option);
+            plain_->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+        }
+    }
+
+    void ApplyText() {
+        const QString display = ToDisplayText(Model().Text());
+        if (line_ != nullptr && line_->text() != display) line_->setText(display);
+        if (plain_ != nullptr && plain_->toPlainText() != display) plain_->setPlainText(display);
+    }
+
+    // Character positions of the widget's selection (anchor order does not matter).
+    void WidgetSelection(int& start, int& end) const {
+        if (line_ != nullptr) {
+            const QString text = line_->text();
+            int from = line_->cursorPosition();
+            int to = from;
+            if (line_->hasSelectedText()) {
+                from = line_->selectionStart();
+                to = from + static_cast<int>(line_->selectedText().size());
+            }
+            start = CodePointIndex(text, from);
+            end = CodePointIndex(text, to);
+        } else if (plain_ != nullptr) {
+            const QString text = plain_->toPlainText();
+            const QTextCursor cursor = plain_->textCursor();
+            start = ModelIndexFromDisplay(text, cursor.selectionStart());
+            end = ModelIndexFromDisplay(text, cursor.selectionEnd());
+        }
+    }
+
+    void ApplySelection() {
+        int start = 0;
+        int end = 0;
+        WidgetSelection(start, end);
+        const int wantStart = Model().SelStart();
+        const int wantEnd = Model().SelStart() + Model().SelLength();
+        if (start == wantStart && end == wantEnd) return;
+        if (line_ != nullptr) {
+            const QString text = line_->text();
+            const int from = Utf16Index(text, wantStart);
+            const int to = Utf16Index(text, wantEnd);
+            if (to > from) {
+                line_->setSelection(from, to - from);
+            } else {
+                line_->deselect();
+                line_->setCursorPosition(from);
+            }
+        } else if (plain_ != nullptr) {
+            const QString text = plain_->toPlainText();
+            QTextCursor cursor = plain_->textCursor();
+            cursor.setPosition(DisplayIndexFromModel(text, wantStart));
+            cursor.setPosition(DisplayIndexFromModel(text, wantEnd), QTextCursor::KeepAnchor);
+            plain_->setTextCursor(cursor);
+        }
+    }
+
+    QPointer<QLineEdit> line_;
+    QPointer<QPlainTextEdit> plain_;
+    bool multiLine_ = false;
+    bool userEdit_ = false;
+};
+
+LineEditWidget::LineEditWidget(TextBoxBinder& binder, QWidget* parent)
+    : Bound<QLineEdit>(binder, parent), box_(binder) {}
+
+void LineEditWidget::keyPressEvent(QKeyEvent* event) {
+    if (box_.HandleKey(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineEditWidget::inputMethodEvent(QInputMethodEvent* event) {
+    // Only the committed text counts, as typed keys; the composition itself is not shown.
+    box_.HandleCommit(event->commitString());
+    event->accept();
+}
+
+void LineEditWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->pos())) return;
+    box_.ReportSelection();
+    box_.ForwardClick();
+}
+
+void LineEditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    box_.ReportSelection();
+    box_.ForwardDblClick();
+}
+
+PlainTextWidget::PlainTextWidget(TextBoxBinder& binder, QWidget* parent)
+    : Bound<QPlainTextEdit>(binder, parent), box_(binder) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+}
+
+void PlainTextWidget::keyPressEvent(QKeyEvent* event) {
+    if (box_.HandleKey(*event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+    box_.CommitPlainText();
+}
+
+void PlainTextWidget::inputMethodEvent(QInputMethodEvent* event) {
+    box_.HandleCommit(event->commitString());
+    event->accept();
+}
+
+void PlainTextWidget::insertFromMimeData(const QMimeData* source) {
+    QPlainTextEdit::insertFromMimeData(source);
+    box_.CommitPlainText();
+}
+
+void PlainTextWidget::contextMenuEvent(QContextMenuEvent* event) {
+    QPlainTextEdit::contextMenuEvent(event);
+    box_.CommitPlainText();
+}
+
+void PlainTextWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    box_.ReportSelection();
+    box_.ForwardClick();
+}
+
+void PlainTextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    box_.ReportSelection();
+    box_.ForwardDblClick();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// List box
+
+class ListBoxBinder;
+
+class ListWidget : public Bound<QListWidget> {
+  public:
+    ListWidget(ListBoxBinder& binder, QWidget* parent);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    ListBoxBinder& list_;
+};
+
+class ListBoxBinder : public ControlBinder {
+  public:
+    ListBoxBinder(WindowBinder& owner, ListBox& list) : ControlBinder(owner, list) {
+        const std::string& name = list.Name();
+        const std::size_t open = name.find('(');
+        if (open != std::string::npos && !name.empty() && name.back() == ')')
+            arrayBase_ = name.substr(0, open);
+    }
+
+    const std::string& ArrayBase() const { return arrayBase_; }
+
+    // The user chose a row (a click, or a key that moved the current row).
+    void UserChose(int row) {
+        if (control_ == nullptr || Applying()) return;
+        if (row < 0 || !Accepts()) {
+            ApplyScope scope(*this);
+            ApplyListIndex();
+            return;
+        }
+        Model().ClickItem(row);
+    }
+
+    int ModelIndex() const { return control_ != nullptr ? Model().ListIndex() : -1; }
+
+    // Scrolled with a sibling column of the same array.
+    void FollowScroll(int topRow) {
+        if (control_ == nullptr || list_ == nullptr) return;
+        ApplyScope scope(*this);
+        list_->verticalScrollBar()->setValue(topRow);
+        Model().SetTopIndex(list_->verticalScrollBar()->value());
+    }
+
+  protected:
+    ListBox& Model() const { return static_cast<ListBox&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        list_ = new ListWidget(*this, parent);
+        QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this](int value) {
+            // Only the user's scrolling: the code's own refills and selections move the bar too.
+            if (control_ == nullptr || Applying()) return;
+            {
+                ApplyScope scope(*this);
+                Model().SetTopIndex(value);
+            }
+            if (!arrayBase_.empty()) Owner().ScrollSiblings(*this, value);
+        });
+        return list_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || list_ == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::ItemAdded:
+                list_->addItem(ToQString(Model().List(Model().ListCount() - 1)));
+                break;
+            case Property::ItemsReset: {
+                list_->clear();
+                QStringList items;
+                items.reserve(Model().ListCount());
+                for (int i = 0; i < Model().ListCount(); ++i) items.push_back(ToQString(Model().List(i)));
+                list_->addItems(items);
+                ApplyListIndex();
+                break;
+            }
+            case Property::ListIndex:
+                ApplyListIndex();
+                break;
+            case Property::TopIndex:
+                list_->verticalScrollBar()->setValue(Model().TopIndex());
+                break;
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+  private:
+    void ApplyListIndex() {
+        const int index = Model().ListIndex();
+        if (index < 0 || index >= list_->count()) {
+            list_->clearSelection();
+            list_->setCurrentRow(-1);
+        } else if (list_->currentRow() != index || !list_->item(index)->isSelected()) {
+            list_->setCurrentRow(index);
+        }
+    }
+
+    QPointer<QListWidget> list_;
+    std::string arrayBase_;
+};
+
+ListWidget::ListWidget(ListBoxBinder& binder, QWidget* parent)
+    : Bound<QListWidget>(binder, parent), list_(binder) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    viewport()->setMouseTracking(true);
+}
+
+void ListWidget::mousePressEvent(QMouseEvent* event) {
+    const int row = indexAt(event->pos()).row();
+    if (event->button() != Qt::LeftButton || row < 0) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+    list_.UserChose(row);
+}
+
+void ListWidget::mouseMoveEvent(QMouseEvent* event) {
+    // No selecting by dragging: a row is chosen by its click alone.
+    event->accept();
+    binder_.ForwardMouseMove();
+}
+
+void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && indexAt(event->pos()).isValid()) binder_.ForwardDblClick();
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* event) {
+    QListWidget::keyPressEvent(event);
+    const int row = currentRow();
+    if (row >= 0 && row != list_.ModelIndex()) list_.UserChose(row);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Drop-down
+
+class ComboBoxBinder : public ControlBinder {
+  public:
+    ComboBoxBinder(WindowBinder& owner, ComboBox& combo) : ControlBinder(owner, combo) {}
+
+  protected:
+    ComboBox& Model() const { return static_cast<ComboBox&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        combo_ = new Bound<QComboBox>(*this, parent);
+        combo_->setMaxVisibleItems(12);
+        // activated is the user's choice only (a click in the list, a key, the wheel); never
+        // currentIndexChanged.
+        QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) { UserChose(index); });
+        return combo_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || combo_ == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::ItemAdded:
+                combo_->addItem(ToQString(Model().List(Model().ListCount() - 1)));
+                ApplyListIndex();
+                break;
+            case Property::ItemsReset: {
+                combo_->clear();
+                QStringList items;
+                items.reserve(Model().ListCount());
+                for (int i = 0; i < Model().ListCount(); ++i) items.push_back(ToQString(Model().List(i)));
+                combo_->addItems(items);
+                ApplyListIndex();
+                break;
+            }
+            case Property::ListIndex:
+                ApplyListIndex();
+                break;
+            case Property::Text:
+                if (combo_->isEditable() && combo_->currentText() != ToQString(Model().Text())) {
+                    combo_->setEditText(ToQString(Model().Text()));
+                }
+                break;
+            case Property::Style: {
+                const bool editable = Model().Style() == ComboStyle::DropDownCombo;
+                if (combo_->isEditable() != editable) {
+                    combo_->setEditable(editable);
+                    if (editable) {
+                        combo_->lineEdit()->setMouseTracking(true);
+                        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
+                                         [this](const QString& text) { UserTyped(text); });
+                    }
+                }
+                break;
+            }
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+  private:
+    void UserChose(int index) {
+        if (control_ == nullptr || Applying()) return;
+        if (!Accepts()) {
+            ApplyScope scope(*this);
+            ApplyListIndex();
+            return;
+        }
+        Model().ClickItem(index);
+    }
+
+    void UserTyped(const QString& text) {
+        if (control_ == nullptr || Applying()) return;
+        if (!Accepts()) {
+            ApplyScope scope(*this);
+            combo_->setEditText(ToQString(Model().Text()));
+            return;
+        }
+        Model().SetText(ToUtf8(text));
+    }
+
+    void ApplyListIndex() {
+        const int index = Model().ListIndex();
+        if (combo_->currentIndex() != index) combo_->setCurrentIndex(index < combo_->count() ? index : -1);
+        if (combo_->isEditable() && combo_->currentText() != ToQString(Model().Text())) {
+            combo_->setEditText(ToQString(Model().Text()));
+        }
+    }
+
+    QPointer<QComboBox> combo_;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Check box, option button and command button. The control owns the pressed state: the widget never changes
+// it by itself, a click only asks the control.
+
+template <class Base>
+class ModelCheckedButton : public Bound<Base> {
+  public:
+    using Bound<Base>::Bound;
+
+  protected:
+    void nextCheckState() override {}
+};
+
+class ButtonBinder : public ControlBinder {
+  public:
+    ButtonBinder(WindowBinder& owner, Control& control) : ControlBinder(owner, control) {}
+
+  protected:
+    // Whether the control is drawn as a push button, and whether it holds a pressed state.
+    virtual bool Graphical() const = 0;
+    virtual bool Checkable() const = 0;
+    virtual bool Checked() const { return false; }
+    virtual const std::string& Caption() const = 0;
+    virtual QAbstractButton* MakePlain(QWidget* parent) = 0;
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        graphical_ = Graphical();
+        if (graphical_) {
+            auto* push = Checkable() ? new ModelCheckedButton<QPushButton>(*this, parent)
+                                     : new Bound<QPushButton>(*this, parent);
+            push->setAutoDefault(false);
+            push->setDefault(false);
+            push->setCheckable(Checkable());
+            button_ = push;
+        } else {
+            button_ = MakePlain(parent);
+        }
+        button_->setAutoExclusive(false);
+        QObject::connect(button_, &QAbstractButton::clicked, button_, [this] { UserClicked(); });
+        return button_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || button_ == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::Text:
+                button_->setText(ToQString(Caption()));
+                break;
+            case Property::Value:
+                if (Checkable()) button_->setChecked(Checked());
+                break;
+            case Property::Style:
+                if (Graphical() != graphical_) Rebuild();
+                break;
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+  private:
+    void UserClicked() {
+        if (control_ == nullptr || Applying()) return;
+        if (!Accepts()) {
+            ApplyScope scope(*this);
+            if (Checkable()) button_->setChecked(Checked());
+            return;
+        }
+        control_->Click();
+    }
+
+    QPointer<QAbstractButton> button_;
+    bool graphical_ = false;
+};
+
+class CheckBoxBinder : public ButtonBinder {
+  public:
+    CheckBoxBinder(WindowBinder& owner, CheckBox& box) : ButtonBinder(owner, box) {}
+
+  protected:
+    CheckBox& Model() const { return static_cast<CheckBox&>(*control_); }
+    bool Graphical() const override { return Model().Graphical(); }
+    bool Checkable() const override { return true; }
+    bool Checked() const override { return Model().Value() != 0; }
+    const std::string& Caption() const override { return Model().Caption(); }
+    QAbstractButton* MakePlain(QWidget* parent) override {
+        return new ModelCheckedButton<QCheckBox>(*this, parent);
+    }
+};
+
+class OptionBinder : public ButtonBinder {
+  public:
+    OptionBinder(WindowBinder& owner, OptionButton& option) : ButtonBinder(owner, option) {}
+
+  protected:
+    OptionButton& Model() const { return static_cast<OptionButton&>(*control_); }
+    bool Graphical() const override { return Model().Graphical(); }
+    bool Checkable() const override { return true; }
+    bool Checked() const override { return Model().Value(); }
+    const std::string& Caption() const override { return Model().Caption(); }
+    QAbstractButton* MakePlain(QWidget* parent) override {
+        return new ModelCheckedButton<QRadioButton>(*this, parent);
+    }
+};
+
+class CommandBinder : public ButtonBinder {
+  public:
+    CommandBinder(WindowBinder& owner, CommandButton& button) : ButtonBinder(owner, button) {}
+
+  protected:
+    CommandButton& Model() const { return static_cast<CommandButton&>(*control_); }
+    bool Graphical() const override { return true; }
+    bool Checkable() const override { return false; }
+    const std::string& Caption() const override { return Model().Caption(); }
+    QAbstractButton* MakePlain(QWidget* parent) override { return new Bound<QPushButton>(*this, parent); }
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame: an etched border with the caption set into its top edge at the right; without a border neither is
+// drawn, as on the old platform.
+
+class FrameWidget : public Clickable<QWidget> {
+  public:
+    FrameWidget(ControlBinder& binder, QWidget* parent) : Clickable<QWidget>(binder, parent) {
+        setAutoFillBackground(true);
+    }
+
+    void SetCaption(const QString& caption) {
+        caption_ = caption;
+        update();
+    }
+    void SetBorder(bool border) {
+        border_ = border;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!border_) return;
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+        const QRect box = rect().adjusted(0, top, -1, -1);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(box.adjusted(1, 1, 0, 0));
+        if (caption_.isEmpty()) return;
+        const int textWidth = metrics.horizontalAdvance(caption_);
+        const QRect captionBox(std::max(0, width() - 8 - textWidth - 4), 0, textWidth + 4, metrics.height());
+        painter.fillRect(captionBox, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(captionBox, Qt::AlignCenter, caption_);
+    }
+
+  private:
+    QString caption_;
+    bool border_ = true;
+};
+
+class FrameBinder : public ControlBinder {
+  public:
+    FrameBinder(WindowBinder& owner, Frame& frame) : ControlBinder(owner, frame) {}
+
+  protected:
+    Frame& Model() const { return static_cast<Frame&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        frame_ = new FrameWidget(*this, parent);
+        return frame_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || frame_ == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::Text:
+                frame_->SetCaption(ToQString(Model().Caption()));
+                break;
+            case Property::Style:
+                frame_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
+                break;
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+  private:
+    QPointer<FrameWidget> frame_;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Picture: the named SVG of the resources at its own size from the top left corner. A picture box that holds
+// other controls, or shows no image, paints its background; an image alone lets the window show through.
+
+QSvgRenderer* ImageRenderer(const QString& name) {
+    // One renderer per image for the life of the program; the windows use a dozen pictures.
+    static QHash<QString, QSvgRenderer*> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd()) return found.value();
+    auto* renderer = new QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name));
+    if (!renderer->isValid()) {
+        delete renderer;
+        renderer = nullptr;
+    }
+    cache.insert(name, renderer);
+    return renderer;
+}
+
+class PictureWidget : public Clickable<QWidget> {
+  public:
+    PictureWidget(ControlBinder& binder, QWidget* parent) : Clickable<QWidget>(binder, parent) {}
+
+    void SetImage(const QString& name) {
+        renderer_ = name.isEmpty() ? nullptr : ImageRenderer(name);
+        Refresh();
+    }
+    void SetBorder(bool border) {
+        border_ = border;
+        update();
+    }
+    void SetContainer() {
+        container_ = true;
+        Refresh();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (renderer_ != nullptr) {
+            const QSize size = renderer_->defaultSize();
+            renderer_->render(&painter, QRectF(0, 0, size.width(), size.height()));
+        }
+        if (border_) {
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+  private:
+    void Refresh() {
+        setAutoFillBackground(container_ || renderer_ == nullptr);
+        update();
+    }
+
+    QSvgRenderer* renderer_ = nullptr;
+    bool border_ = false;
+    bool container_ = false;
+};
+
+class PictureBinder : public ControlBinder {
+  public:
+    PictureBinder(WindowBinder& owner, Picture& picture) : ControlBinder(owner, picture) {}
+
+    void ChildBound() override {
+        if (picture_ != nullptr) picture_->SetContainer();
+    }
+
+  protected:
+    Picture& Model() const { return static_cast<Picture&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        picture_ = new PictureWidget(*this, parent);
+        return picture_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || picture_ == nullptr) return;
+        ApplyScope scope(*this);
+        switch (property) {
+            case Property::Picture:
+                picture_->SetImage(ToQString(Model().Image()));
+                break;
+            case Property::Style:
+                picture_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
+                break;
+            default:
+                ControlBinder::Apply(property);
+        }
+    }
+
+  private:
+    QPointer<PictureWidget> picture_;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Shape and line: drawn over what lies beneath, never taking the mouse.
+
+Qt::PenStyle ToPenStyle(LineStyle style) {
+    switch (style) {
+        case LineStyle::Dash:
+            return Qt::DashLine;
+        case LineStyle::Dot:
+            return Qt::DotLine;
+        case LineStyle::DashDot:
+            return Qt::DashDotLine;
+        case LineStyle::DashDotDot:
+            return Qt::DashDotDotLine;
+        case LineStyle::Solid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+// What a shape looks like, copied from its control so that painting never reaches back into the model.
+struct ShapeLook {
+    ShapeForm form = ShapeForm::Rectangle;
+    Rgb borderColor;
+    int borderWidth = 1;
+    LineStyle borderStyle = LineStyle::Solid;
+    Rgb fillColor;
+    FillStyle fill = FillStyle::Transparent;
+    int drawMode = kDrawModeCopyPen;
+};
+
+class ShapeWidget : public QWidget {
+  public:
+    explicit ShapeWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void SetLook(const ShapeLook& look) {
+        look_ = look;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const int border = std::max(0, look_.borderWidth);
+        QRectF area = QRectF(rect());
+        if (look_.form == ShapeForm::Square || look_.form == ShapeForm::Circle) {
+            const double side = std::min(area.width(), area.height());
+            area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+        }
+        const double inset = border / 2.0;
+        const QRectF outline = area.adjusted(inset, inset, -inset, -inset);
+        QPainterPath path;
+        if (look_.form == ShapeForm::Oval || look_.form == ShapeForm::Circle) {
+            path.addEllipse(outline);
+        } else if (look_.form == ShapeForm::RoundedRectangle) {
+            const double radius = std::min(outline.width(), outline.height()) / 6;
+            path.addRoundedRect(outline, radius, radius);
+        } else {
+            path.addRect(outline);
+        }
+        if (look_.fill == FillStyle::Solid) {
+            if (look_.drawMode == kDrawModeMergeNotPen) {
+                // The old platform's mode 3: what lies beneath, masked by the inverse of the fill colour.
+                painter.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+            }
+            painter.fillPath(path, ToQColor(look_.fillColor));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        if (border > 0) {
+            QPen pen(ToQColor(look_.borderColor), border, ToPenStyle(look_.borderStyle));
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+    }
+
+  private:
+    ShapeLook look_;
+};
+
+class ShapeBinder : public ControlBinder {
+  public:
+    ShapeBinder(WindowBinder& owner, Shape& shape) : ControlBinder(owner, shape) {}
+
+  protected:
+    QWidget* CreateWidget(QWidget* parent) override {
+        shape_ = new ShapeWidget(parent);
+        return shape_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || shape_ == nullptr) return;
+        if (property != Property::Shape) {
+            ControlBinder::Apply(property);
+            return;
+        }
+        const auto& shape = static_cast<const Shape&>(*control_);
+        shape_->SetLook(ShapeLook{shape.Form(), shape.BorderColor(), shape.BorderWidth(), shape.BorderStyle(),
+                                  shape.FillColor(), shape.Fill(), shape.DrawMode()});
+    }
+
+  private:
+    QPointer<ShapeWidget> shape_;
+};
+
+class LineWidget : public QWidget {
+  public:
+    explicit LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+    void Set(QPointF from, QPointF to, QPen pen) {
+        from_ = from;
+        to_ = to;
+        pen_ = pen;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(pen_);
+        painter.drawLine(from_, to_);
+    }
+
+  private:
+    QPointF from_;
+    QPointF to_;
+    QPen pen_;
+};
+
+class LineBinder : public ControlBinder {
+  public:
+    LineBinder(WindowBinder& owner, Line& line) : ControlBinder(owner, line) {}
+
+  protected:
+    Line& Model() const { return static_cast<Line&>(*control_); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        line_ = new LineWidget(parent);
+        return line_;
+    }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr || line_ == nullptr) return;
+        if (property == Property::Shape || property == Property::Geometry ||
+            property == Property::ForeColor) {
+            ApplyGeometry();
+            return;
+        }
+        ControlBinder::Apply(property);
+    }
+
+    void ApplyGeometry() override {
+        const Line& line = Model();
+        const int width = std::max(1, line.BorderWidth());
+        // The widget covers the bounding box and the pen's width around it.
+        const int left = Pixels(std::min(line.X1(), line.X2())) - width;
+        const int top = Pixels(std::min(line.Y1(), line.Y2())) - width;
+        const int right = Pixels(std::max(line.X1(), line.X2())) + width + 1;
+        const int bottom = Pixels(std::max(line.Y1(), line.Y2())) + width + 1;
+        line_->setGeometry(left, top, right - left, bottom - top);
+        const QPointF from(Pixels(line.X1()) - left, Pixels(line.Y1()) - top);
+        const QPointF to(Pixels(line.X2()) - left, Pixels(line.Y2()) - top);
+        line_->Set(from, to, QPen(ToQColor(line.BorderColor()), width, ToPenStyle(line.BorderStyle())));
+    }
+
+  private:
+    QPointer<LineWidget> line_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Timer: the interval stays the control's; Qt drives it no faster than once a frame, as the old platform's
+// practical rate was, so a slide is seen and smooth. A tick that falls while a handler or a modal box runs
+// waits until it returns.
+
+class TimerBinder : public ControlBinder {
+  public:
+    static constexpr int kFastestIntervalMs = 16;
+
+    TimerBinder(WindowBinder& owner, Timer& timer) : ControlBinder(owner, timer) {
+        owner.AddTimer(this);
+        QObject::connect(&qtTimer_, &QTimer::timeout, &qtTimer_, [this] { Fire(); });
+    }
+    ~TimerBinder() override { Owner().RemoveTimer(this); }
+
+    void RunDeferred() {
+        if (!pending_) return;
+        pending_ = false;
+        if (control_ != nullptr) static_cast<Timer&>(*control_).Tick();
+    }
+
+  protected:
+    QWidget* CreateWidget(QWidget*) override { return nullptr; }
+
+    void Apply(Property property) override {
+        if (control_ == nullptr) {
+            qtTimer_.stop();
+            return;
+        }
+        if (property != Property::Enabled && property != Property::Interval) return;
+        const Timer& timer = static_cast<Timer&>(*control_);
+        const bool running = timer.Enabled() && timer.Interval() > 0;
+        if (!running) {
+            qtTimer_.stop();
+            pending_ = false;
+            return;
+        }
+        const int interval = std::max(kFastestIntervalMs, timer.Interval());
+        if (!qtTimer_.isActive() || qtTimer_.interval() != interval) qtTimer_.start(interval);
+    }
+
+  private:
+    void Fire() {
+        if (control_ == nullptr) {
+            qtTimer_.stop();
+            return;
+        }
+        QtBinding& binding = Owner().Binding();
+        if (!binding.AcceptsTick()) {
+            pending_ = true;
+            binding.DeferTick();
+            return;
+        }
+        pending_ = false;
+        static_cast<Timer&>(*control_).Tick();
+    }
+
+    QTimer qtTimer_;
+    bool pending_ = false;
+};
+
+void WindowBinder::RunDeferredTicks() {
+    // A copy: a tick may destroy windows and timers (their binders stay until the sweep).
+    const std::vector<TimerBinder*> timers = timers_;
+    for (TimerBinder* timer : timers) {
+        if (!Binding().AcceptsTick()) return;
+        timer->RunDeferred();
+    }
+}
+
+void WindowBinder::ScrollSiblings(ControlBinder& source, int topRow) {
+    const auto& origin = static_cast<ListBoxBinder&>(source);
+    for (const auto& binder : binders_) {
+        if (binder.get() == &source || !binder->Alive()) continue;
+        if (binder->GetControl()->Kind() != ControlKind::ListBox) continue;
+        auto& sibling = static_cast<ListBoxBinder&>(*binder);
+        if (sibling.ArrayBase() != origin.ArrayBase()) continue;
+        if (sibling.GetControl()->Container() != origin.GetControl()->Container()) continue;
+        sibling.FollowScroll(topRow);
+    }
+}
+
+std::unique_ptr<ControlBinder> MakeControlBinder(WindowBinder& owner, Control& control) {
+    switch (control.Kind()) {
+        case ControlKind::Label:
+            return std::make_unique<LabelBinder>(owner, static_cast<Label&>(control));
+        case ControlKind::TextBox:
+            return std::make_unique<TextBoxBinder>(owner, static_cast<TextBox&>(control));
+        case ControlKind::ListBox:
+            return std::make_unique<ListBoxBinder>(owner, static_cast<ListBox&>(control));
+        case ControlKind::ComboBox:
+            return std::make_unique<ComboBoxBinder>(owner, static_cast<ComboBox&>(control));
+        case ControlKind::CheckBox:
+            return std::make_unique<CheckBoxBinder>(owner, static_cast<CheckBox&>(control));
+        case ControlKind::OptionButton:
+            return std::make_unique<OptionBinder>(owner, static_cast<OptionButton&>(control));
+        case ControlKind::CommandButton:
+            return std::make_unique<CommandBinder>(owner, static_cast<CommandButton&>(control));
+        case ControlKind::Frame:
+            return std::make_unique<FrameBinder>(owner, static_cast<Frame&>(control));
+        case ControlKind::Picture:
+            return std::make_unique<PictureBinder>(owner, static_cast<Picture&>(control));
+        case ControlKind::Shape:
+            return std::make_unique<ShapeBinder>(owner, static_cast<Shape&>(control));
+        case ControlKind::Line:
+            return std::make_unique<LineBinder>(owner, static_cast<Line&>(control));
+        case ControlKind::Timer:
+            break;
+    }
+    return std::make_unique<TimerBinder>(owner, static_cast<Timer&>(control));
+}
+
+}  // namespace zanbarud

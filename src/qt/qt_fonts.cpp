@@ -1,0 +1,47 @@
+#include "qt/qt_fonts.hpp"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/qt_text.hpp"
+
+namespace zanbarud {
+
+namespace {
+
+bool FamilyInstalled(const QString& family) {
+    // The font database is asked once per family name; the windows use a handful.
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(family);
+    if (found != known.constEnd()) return found.value();
+    const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    known.insert(family, installed);
+    return installed;
+}
+
+}  // namespace
+
+QString ResolveFontFamily(const std::string& name, FontRole role) {
+    const QString family = ToQString(name);
+    // The windows were laid out for the old platform's default face; its metrics are those of the control
+    // face.
+    if (family.isEmpty() || family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+        !FamilyInstalled(family)) {
+        return QString::fromLatin1(role == FontRole::LongText ? kTextFontFamily : kControlFontFamily);
+    }
+    return family;
+}
+
+int FontPixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
+QFont ToQFont(const Font& font, FontRole role) {
+    QFont result(ResolveFontFamily(font.name, role));
+    result.setPixelSize(FontPixelSize(font.size));
+    result.setBold(font.bold);
+    result.setUnderline(font.underline);
+    return result;
+}
+
+}  // namespace zanbarud

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/control.hpp"
+
+namespace zanbarud {
+
+// The face of every control: its height fits the control heights of the layout, where the plain Noto Sans
+// Arabic would clip its tall marks.
+inline constexpr const char* kControlFontFamily = "Noto Sans Arabic UI";
+// The face of the long reading texts (notes, reference tables, the about window's paragraphs).
+inline constexpr const char* kTextFontFamily = "Noto Naskh Arabic";
+
+enum class FontRole { Control, LongText };
+
+// The family to use for a font the windows name: "MS Sans Serif" and any family not installed become the
+// control face.
+QString ResolveFontFamily(const std::string& name, FontRole role);
+
+// The Qt font of a control's font: the size in points at 96 dpi as whole pixels, so that text measures the
+// same on every screen the layout is scaled to.
+QFont ToQFont(const Font& font, FontRole role);
+
+// The pixel size Qt is given for a point size (8.25 pt gives 11 px).
+int FontPixelSize(double points);
+
+}  // namespace zanbarud

@@ -1,0 +1,180 @@
+#include "qt/qt_services.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QUrl>
+
+#include "qt/qt_fonts.hpp"
+#include "qt/qt_modal.hpp"
+#include "qt/qt_text.hpp"
+
+namespace zanbarud {
+
+// ---------------------------------------------------------------------------------------------------------
+// Message box
+
+MessageAnswer QtMessageBox::Show(const MessageRequest& request) {
+    const bool question = request.buttons == MessageButtons::YesNo;
+    QMessageBox box(request.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
+                    ToQString(request.title), ToDisplayText(request.text),
+                    question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setLayoutDirection(request.rightAligned ? Qt::RightToLeft : Qt::LeftToRight);
+    if (request.rightAligned) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        }
+    }
+    if (question) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    int result = 0;
+    {
+        ModalScope scope;
+        result = box.exec();
+    }
+    if (!question) return MessageAnswer::Ok;
+    return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Clipboard and beep
+
+void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+
+void QtClipboard::SetText(std::string_view text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+
+void QtBeeper::Beep() { QApplication::beep(); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Shell
+
+void QtShell::OpenAddress(std::string_view address) {
+    const QUrl url(ToQString(address), QUrl::StrictMode);
+    // Only web and mail addresses: a file or program path never reaches the desktop's opener from here.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                           scheme != QLatin1String("mailto"))) {
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+const QStringList& QtShell::CalculatorPrograms() {
+    static const QStringList programs = {
+        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),        QStringLiteral("mate-calc"),
+        QStringLiteral("galculator"),       QStringLiteral("qalculate-qt"), QStringLiteral("xcalc"),
+    };
+    return programs;
+}
+
+QString QtShell::FindProgram(const QStringList& programs, const QStringList& searchPath) {
+    QStringList path = searchPath;
+    if (path.isEmpty()) {
+        path = QProcessEnvironment::systemEnvironment()
+                   .value(QStringLiteral("PATH"))
+                   .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    }
+    for (const QString& program : programs) {
+        for (const QString& folder : path) {
+            const QFileInfo candidate(QDir(folder), program);
+            if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+void QtShell::StartCalculator() {
+    const QString program = FindProgram(CalculatorPrograms());
+    // The calculators open at their own size; none of them takes a common "maximised" option.
+    if (!program.isEmpty()) QProcess::startDetached(program, {});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Printer
+
+void QtPrinter::SetPage(PaperSize, PaperOrientation) {
+    // A4 portrait is the only page there is; it is set when the document is painted.
+}
+
+void QtPrinter::SetFont(const PrintFont& font) { font_ = font; }
+
+void QtPrinter::SetFontSize(double points) { font_.size = points; }
+
+void QtPrinter::PrintText(double xCm, double yCm, std::string_view text) {
+    items_.push_back(Item{font_, xCm, yCm, std::string(text)});
+}
+
+bool QtPrinter::PrepareTarget(QPrinter& printer) const {
+    if (!pdfFile_.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile_);
+        return true;
+    }
+    if (ChooseTarget) return ChooseTarget(printer);
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) printer.setPrinterName(info.printerName());
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        return true;
+    }
+    QString file;
+    {
+        ModalScope scope;
+        file = QFileDialog::getSaveFileName(
+            QApplication::activeWindow(), QStringLiteral("حفظ السلم في ملف PDF"),
+            QDir::home().filePath(QStringLiteral("zanbarud.pdf")), QStringLiteral("PDF (*.pdf)"));
+    }
+    if (file.isEmpty()) return false;
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+}
+
+void QtPrinter::EndDocument() {
+    std::vector<Item> items;
+    items.swap(items_);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("zanbarud"));
+    if (!PrepareTarget(printer)) return;
+    printer.setFullPage(true);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const double dotsPerCm = printer.resolution() / 2.54;
+    for (const Item& item : items) {
+        QFont font(ResolveFontFamily(item.font.name, FontRole::Control));
+        font.setPointSizeF(item.font.size);
+        font.setBold(item.font.bold);
+        painter.setFont(font);
+        painter.setPen(ToQColor(item.font.colour));
+        const QFontMetricsF metrics(font, &printer);
+        // The position is the top left corner of the text's line, as the old platform placed it.
+        const QString text = ToQString(item.text);
+        const QPointF topLeft(item.xCm * dotsPerCm, item.yCm * dotsPerCm);
+        const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text) + 1, metrics.height()));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    painter.end();
+}
+
+}  // namespace zanbarud

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+
+class QPrinter;
+
+namespace zanbarud {
+
+// Message boxes as QMessageBox: the request's title, the text aligned right for right-to-left reading, Yes
+// and No with No as the default, the question icon when asked for. Modal to the whole application.
+class QtMessageBox : public MessageBoxService {
+  public:
+    MessageAnswer Show(const MessageRequest& request) override;
+};
+
+class QtClipboard : public Clipboard {
+  public:
+    void Clear() override;
+    void SetText(std::string_view text) override;
+};
+
+class QtBeeper : public Beeper {
+  public:
+    void Beep() override;
+};
+
+// The web browser and mail program of the desktop for addresses; for the calculator the first of the usual
+// desktop calculators found on the search path. Only these fixed program names are ever started, never a text
+// from the windows, and nothing is waited for.
+class QtShell : public Shell {
+  public:
+    void OpenAddress(std::string_view address) override;
+    void StartCalculator() override;
+
+    // The calculators tried, in order.
+    static const QStringList& CalculatorPrograms();
+    // The full path of the first of `programs` found on `searchPath` (the PATH when empty), or empty.
+    static QString FindProgram(const QStringList& programs, const QStringList& searchPath = {});
+};
+
+// One document at a time, kept until its end and then painted on one page: the system's default printer,
+// A4 portrait, texts placed from the page's top left corner in centimetres, the left end of each text at its
+// position. With no printer installed Qt would quietly make a PDF without a file; the user is offered a PDF
+// file to save instead (and cancelling prints nothing).
+class QtPrinter : public Printer {
+  public:
+    QtPrinter() = default;
+    // Prints into this PDF file instead of a printer (for a PDF printer and the tests).
+    explicit QtPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
+
+    void SetPage(PaperSize size, PaperOrientation orientation) override;
+    void SetFont(const PrintFont& font) override;
+    void SetFontSize(double points) override;
+    void PrintText(double xCm, double yCm, std::string_view text) override;
+    void EndDocument() override;
+
+    // Where the document is to go; false cancels it. The default: the default printer, or a PDF file the
+    // user names when there is no printer.
+    std::function<bool(QPrinter& printer)> ChooseTarget;
+
+  private:
+    struct Item {
+        PrintFont font;
+        double xCm;
+        double yCm;
+        std::string text;
+    };
+    bool PrepareTarget(QPrinter& printer) const;
+
+    QString pdfFile_;
+    PrintFont font_{"MS Sans Serif", 10, false, {0, 0, 0}};
+    std::vector<Item> items_;
+};
+
+}  // namespace zanbarud

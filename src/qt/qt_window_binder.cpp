@@ -1,0 +1,247 @@
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "qt/qt_binders.hpp"
+#include "qt/qt_binding.hpp"
+#include "qt/qt_text.hpp"
+
+namespace zanbarud {
+
+namespace {
+
+// A window's Width and Height are its outer size, as the layout was designed: the client area is smaller by a
+// fixed single border on each side and, when the window has one, the title bar.
+constexpr int kBorderPixels = 3;
+constexpr int kTitleBarPixels = 23;
+
+class FormWidget : public QWidget {
+  public:
+    explicit FormWidget(WindowBinder& binder) : QWidget(nullptr, Qt::Window), binder_(binder) {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The window decides: it may refuse, and it hides itself when it closes.
+        event->ignore();
+        binder_.CloseRequested();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QWidget::mouseMoveEvent(event);
+        binder_.ForwardMouseMove();
+    }
+
+  private:
+    WindowBinder& binder_;
+};
+
+bool HasTitleBar(const Window& window) { return window.ControlBox() || !window.Caption().empty(); }
+
+}  // namespace
+
+WindowBinder::WindowBinder(QtBinding& binding, Window& window)
+    : binding_(&binding), window_(&window), key_(&window) {
+    widget_ = new FormWidget(*this);
+    widget_->setObjectName(ToQString(window.Name()));
+    auto token = std::make_shared<LifeToken>();
+    token->gone = [this] { WindowGone(); };
+    token_ = token;
+    window.SetObserver([this, token](Window&, WindowProperty property) { Apply(property); });
+    ++applying_;
+    Apply(WindowProperty::Style);
+    Apply(WindowProperty::Caption);
+    Apply(WindowProperty::BackColor);
+    Apply(WindowProperty::Geometry);
+    --applying_;
+    SyncControls();
+    Apply(WindowProperty::Visible);
+}
+
+WindowBinder::~WindowBinder() {
+    if (const std::shared_ptr<LifeToken> token = token_.lock()) token->gone = nullptr;
+    if (window_) window_->SetObserver(nullptr);
+    binders_.clear();
+    delete widget_.data();
+}
+
+void WindowBinder::WindowGone() {
+    window_ = nullptr;
+    if (widget_) widget_->hide();
+    binding_->WindowGone(this);
+}
+
+ControlBinder* WindowBinder::BinderOf(const Control* control) const {
+    const auto found = byControl_.find(control);
+    return found == byControl_.end() ? nullptr : found->second;
+}
+
+QWidget* WindowBinder::ParentFor(const Control& control) {
+    if (Control* container = control.Container()) {
+        ControlBinder* binder = BinderOf(container);
+        if (binder == nullptr) binder = Bind(*container);
+        if (binder != nullptr && binder->Widget() != nullptr) return binder->Widget();
+    }
+    return widget_;
+}
+
+void WindowBinder::SyncControls() {
+    if (window_ == nullptr || widget_ == nullptr) return;
+    const std::vector<Control*>& controls = window_->Controls();
+    if (controls.size() == byControl_.size()) return;
+    std::vector<QWidget*> parents;
+    // A copy: binding runs no handler, but it is cheap insurance against the list changing under us.
+    const std::vector<Control*> snapshot = controls;
+    for (Control* control : snapshot) {
+        if (BinderOf(control) != nullptr) continue;
+        ControlBinder* binder = Bind(*control);
+        if (binder != nullptr && binder->Widget() != nullptr)
+            parents.push_back(binder->Widget()->parentWidget());
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (QWidget* parent : parents) Restack(parent);
+}
+
+ControlBinder* WindowBinder::Bind(Control& control) {
+    if (ControlBinder* existing = BinderOf(&control)) return existing;
+    QWidget* parent = ParentFor(control);
+    std::unique_ptr<ControlBinder> binder = MakeControlBinder(*this, control);
+    ControlBinder* raw = binder.get();
+    byControl_[&control] = raw;
+    binders_.push_back(std::move(binder));
+    raw->Attach(parent);
+    if (Control* container = control.Container()) {
+        if (ControlBinder* containerBinder = BinderOf(container)) containerBinder->ChildBound();
+    }
+    return raw;
+}
+
+void WindowBinder::Restack(QWidget* parent) {
+    if (parent == nullptr) return;
+    std::vector<ControlBinder*> siblings;
+    for (const auto& binder : binders_) {
+        if (binder->Alive() && binder->Widget() != nullptr && binder->Widget()->parentWidget() == parent) {
+            siblings.push_back(binder.get());
+        }
+    }
+    std::stable_sort(siblings.begin(), siblings.end(), [](const ControlBinder* a, const ControlBinder* b) {
+        return a->GetControl()->ZOrder() < b->GetControl()->ZOrder();
+    });
+    for (ControlBinder* binder : siblings) binder->Widget()->raise();
+}
+
+void WindowBinder::ControlGone(ControlBinder* binder) {
+    for (auto it = byControl_.begin(); it != byControl_.end(); ++it) {
+        if (it->second == binder) {
+            byControl_.erase(it);
+            break;
+        }
+    }
+    binding_->ScheduleSweep();
+}
+
+void WindowBinder::Sweep() {
+    std::erase_if(binders_, [](const std::unique_ptr<ControlBinder>& binder) { return !binder->Alive(); });
+}
+
+void WindowBinder::RemoveTimer(TimerBinder* timer) { std::erase(timers_, timer); }
+
+void WindowBinder::CloseRequested() {
+    if (window_ == nullptr || !binding_->AcceptsGesture(*window_)) return;
+    Application& app = window_->App();
+    window_->RequestClose();
+    // With its last window closed the program ends, as the old platform's did.
+    if (app.Stack().empty()) app.Quit();
+}
+
+void WindowBinder::ForwardMouseMove() {
+    if (window_ == nullptr || applying_ > 0 || !binding_->AcceptsGesture(*window_)) return;
+    window_->MouseMove();
+}
+
+void WindowBinder::ApplyGeometry() {
+    if (window_ == nullptr) return;
+    const int border = 2 * kBorderPixels;
+    const int title = HasTitleBar(*window_) ? kTitleBarPixels : 0;
+    const int width = std::max(1, Pixels(window_->Width()) - border);
+    const int height = std::max(1, Pixels(window_->Height()) - border - title);
+    widget_->setFixedSize(width, height);
+    int left = Pixels(window_->Left());
+    int top = Pixels(window_->Top());
+    if (window_->Left() == 0 && window_->Top() == 0) {
+        // Never placed by the window: centred on the screen, as a new window of the old platform was.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            left = area.x() + (area.width() - width - border) / 2;
+            top = area.y() + (area.height() - height - border - title) / 2;
+        }
+    }
+    widget_->move(left, top);
+}
+
+void WindowBinder::ApplyFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (HasTitleBar(*window_)) flags |= Qt::WindowTitleHint;
+    if (window_->ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (widget_->windowFlags() == flags) return;
+    const bool shown = widget_->isVisible();
+    widget_->setWindowFlags(flags);  // hides the widget
+    if (shown) widget_->show();
+}
+
+void WindowBinder::Apply(WindowProperty property) {
+    if (window_ == nullptr || widget_ == nullptr) return;
+    ++applying_;
+    switch (property) {
+        case WindowProperty::Caption:
+            widget_->setWindowTitle(ToQString(window_->Caption()));
+            ApplyGeometry();  // the title bar may have come or gone
+            break;
+        case WindowProperty::Geometry:
+            ApplyGeometry();
+            break;
+        case WindowProperty::BackColor: {
+            QPalette palette = widget_->palette();
+            palette.setColor(QPalette::Window, ToQColor(window_->BackColor()));
+            widget_->setPalette(palette);
+            break;
+        }
+        case WindowProperty::Style:
+            ApplyFlags();
+            ApplyGeometry();
+            break;
+        case WindowProperty::Visible:
+            if (window_->Visible()) {
+                const Qt::WindowModality modality = window_->Modal() ? Qt::ApplicationModal : Qt::NonModal;
+                if (widget_->windowModality() != modality) {
+                    // Qt takes a new modality only while the window is hidden.
+                    widget_->hide();
+                    widget_->setWindowModality(modality);
+                }
+                if (Window* owner = window_->Owner()) {
+                    QWidget* ownerWidget = binding_->WidgetOf(*owner);
+                    if (ownerWidget != nullptr && ownerWidget->windowHandle() != nullptr) {
+                        widget_->winId();
+                        widget_->windowHandle()->setTransientParent(ownerWidget->windowHandle());
+                    }
+                }
+                widget_->show();
+                // The offscreen platform of the tests has no stacking of windows.
+                if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+                    widget_->raise();
+                    widget_->activateWindow();
+                }
+            } else {
+                widget_->hide();
+            }
+            break;
+    }
+    --applying_;
+}
+
+}  // namespace zanbarud

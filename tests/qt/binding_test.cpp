@@ -1,0 +1,500 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "platform/fakes.hpp"
+#include "qt/qt_binding.hpp"
+#include "qt/qt_modal.hpp"
+#include "qt_fixture.hpp"
+#include "ui/input_filter.hpp"
+
+namespace zanbarud {
+namespace {
+
+using testing::QtTest;
+
+// A window with one control of every kind, laid out the way the program's windows are.
+class DemoWindow : public Window {
+  public:
+    explicit DemoWindow(Application& app) : Window(app, "Demo") {
+        SetCaption("نافذة تجريبية");
+        Move(0, 0, 6090, 4590);  // outer size: a client area of 400 × 277 pixels
+        SetBackColor({218, 226, 246});
+        label.Move(150, 300, 1200, 240);
+        label.SetCaption("الأساسي");
+        digits.Move(1500, 300, 900, 285);
+        free.Move(2500, 300, 900, 285);
+        notes.SetMultiLine(true);
+        notes.Move(3500, 300, 2000, 900);
+        list.Move(150, 700, 1200, 1500);
+        for (int i = 1; i <= 30; ++i) list.AddItem(std::to_string(i), i * 10);
+        combo.Move(1500, 700, 1200, 315);
+        for (const char* text : {"5%", "10%", "15%"}) combo.AddItem(text);
+        check.Move(1500, 1100, 1500, 285);
+        check.SetCaption("إضافة البدل");
+        option0.Move(150, 2300, 1260, 330);
+        option0.SetCaption("الانتدابات");
+        option1.Move(150, 2700, 1260, 330);
+        option1.SetCaption("التقاعد");
+        button.Move(1500, 1500, 1200, 375);
+        button.SetCaption("موافق");
+        frame.Move(3000, 1300, 2655, 1800);
+        frame.SetCaption("الانتدابات");
+        inner.Move(120, 300, 1000, 240);
+        inner.SetCaption("داخلي");
+        picture.Move(1500, 2000, 450, 450);
+        picture.SetImage("exit");
+        shape.Move(2100, 2000, 600, 600);
+        shape.SetVisible(false);
+        timer.OnTimer = [this] { ++ticks; };
+        list.OnClick = [this] { ++listClicks; };
+        combo.OnClick = [this] { ++comboClicks; };
+        check.OnClick = [this] { ++checkClicks; };
+        button.OnClick = [this] { ++buttonClicks; };
+        label.OnClick = [this] { ++labelClicks; };
+        label.OnDblClick = [this] { ++labelDblClicks; };
+        digits.OnChange = [this] { ++digitChanges; };
+        group.OnClick = [this](int index) { pressed.push_back(index); };
+    }
+
+    Label label{*this, "Label1"};
+    TextBox digits{*this, "Text5"};
+    TextBox free{*this, "Text6"};
+    TextBox notes{*this, "Text1"};
+    ListBox list{*this, "List1"};
+    ComboBox combo{*this, "Combo12"};
+    CheckBox check{*this, "Check1"};
+    OptionGroup group;
+    OptionButton option0{*this, "Option1(0)", &group, 0};
+    OptionButton option1{*this, "Option1(1)", &group, 1};
+    CommandButton button{*this, "Command1"};
+    Frame frame{*this, "Frame2"};
+    Label inner{*this, "Label3(0)", &frame};
+    Picture picture{*this, "Image3"};
+    Shape shape{*this, "Shape6"};
+    Timer timer{*this, "Timer1", 1, false};
+
+    int ticks = 0;
+    int listClicks = 0;
+    int comboClicks = 0;
+    int checkClicks = 0;
+    int buttonClicks = 0;
+    int labelClicks = 0;
+    int labelDblClicks = 0;
+    int digitChanges = 0;
+    std::vector<int> pressed;
+};
+
+class BindingTest : public QtTest {
+  protected:
+    BindingTest() {
+        AttachKeyFilter(window.digits, kDigits, fakes.beeper);
+        window.Show();
+    }
+
+    template <class T = QWidget>
+    T* Widget(const char* name) {
+        QWidget* top = binding.WidgetOf(window);
+        return top ? top->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    }
+
+    Application app;
+    FakeServices fakes;
+    DemoWindow window{app};
+    QtBinding binding{app};
+};
+
+TEST_F(BindingTest, EveryControlHasAWidgetOfItsKindNamedAfterIt) {
+    struct Row {
+        const char* name;
+        const char* widgetClass;
+        QRect geometry;  // pixels: twips / 15, rounded
+    };
+    const Row rows[] = {
+        {"Label1", "QLabel", {10, 20, 80, 16}},           {"Text5", "QLineEdit", {100, 20, 60, 19}},
+        {"Text1", "QPlainTextEdit", {233, 20, 134, 60}},  {"List1", "QListWidget", {10, 47, 80, 100}},
+        {"Combo12", "QComboBox", {100, 47, 80, 21}},      {"Check1", "QCheckBox", {100, 73, 100, 19}},
+        {"Option1(0)", "QPushButton", {10, 153, 84, 22}}, {"Command1", "QPushButton", {100, 100, 80, 25}},
+        {"Frame2", "QWidget", {200, 87, 177, 120}},       {"Label3(0)", "QLabel", {8, 20, 67, 16}},
+        {"Image3", "QWidget", {100, 133, 30, 30}},        {"Shape6", "QWidget", {140, 133, 40, 40}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = Widget(row.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(row.widgetClass)) << widget->metaObject()->className();
+        EXPECT_EQ(widget->geometry(), row.geometry);
+    }
+    // A control inside a frame is a child of the frame's widget, placed from its left edge.
+    EXPECT_EQ(Widget("Label3(0)")->parentWidget(), Widget("Frame2"));
+    // Hidden in the window, hidden on the screen.
+    EXPECT_FALSE(Widget("Shape6")->isVisible());
+    EXPECT_TRUE(Widget("Label1")->isVisible());
+}
+
+TEST_F(BindingTest, WindowShowsItsCaptionBackgroundAndClientSize) {
+    QWidget* top = binding.WidgetOf(window);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->windowTitle(), QString::fromUtf8("نافذة تجريبية"));
+    // 6090 × 4590 twips outside: less the border and the title bar inside.
+    EXPECT_EQ(top->size(), QSize(400, 277));
+    EXPECT_EQ(top->minimumSize(), top->maximumSize());
+    EXPECT_EQ(top->palette().color(QPalette::Window), QColor(218, 226, 246));
+    window.Hide();
+    EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(BindingTest, ChangesFromCodeReachTheWidgetsAndRaiseNoSecondEvent) {
+    window.list.SetListIndex(4);
+    window.combo.SetListIndex(2);
+    window.check.SetValue(1);
+    window.digits.SetText("250");
+    window.option1.SetValue(true);
+    window.label.SetCaption("الصافي");
+    Spin(30);
+    EXPECT_EQ(Widget<QListWidget>("List1")->currentRow(), 4);
+    EXPECT_EQ(Widget<QComboBox>("Combo12")->currentText(), QString("15%"));
+    EXPECT_TRUE(Widget<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(Widget<QLineEdit>("Text5")->text(), QString("250"));
+    EXPECT_TRUE(Widget<QPushButton>("Option1(1)")->isChecked());
+    EXPECT_EQ(Widget<QLabel>("Label1")->text(), QString::fromUtf8("الصافي"));
+    // Each code change raised its one event in the model; the widgets' own signals raised none.
+    EXPECT_EQ(window.listClicks, 1);
+    EXPECT_EQ(window.comboClicks, 1);
+    EXPECT_EQ(window.checkClicks, 1);
+    EXPECT_EQ(window.digitChanges, 1);
+    EXPECT_EQ(window.pressed, std::vector<int>({1}));
+}
+
+TEST_F(BindingTest, ListEntriesFollowTheControl) {
+    auto* list = Widget<QListWidget>("List1");
+    ASSERT_EQ(list->count(), 30);
+    window.list.RemoveAll();
+    EXPECT_EQ(list->count(), 0);
+    window.list.AddItem("01");
+    window.list.AddItem("02");
+    window.list.RemoveItem(0);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QString("02"));
+    EXPECT_EQ(list->currentRow(), -1);
+}
+
+TEST_F(BindingTest, TypedKeysGoThroughTheKeyHook) {
+    auto* digits = Widget<QLineEdit>("Text5");
+    QTest::keyClicks(digits, "1a2");
+    EXPECT_EQ(window.digits.Text(), "12");
+    EXPECT_EQ(digits->text(), QString("12"));
+    EXPECT_EQ(fakes.beeper.Count(), 1);
+    // The widget's caret is where the key goes: between the two digits.
+    digits->setCursorPosition(1);
+    QTest::keyClick(digits, '5');
+    EXPECT_EQ(window.digits.Text(), "152");
+    EXPECT_EQ(digits->cursorPosition(), 2);
+    // A selection is replaced; Backspace passes the filter.
+    digits->setSelection(0, 2);
+    QTest::keyClick(digits, '9');
+    EXPECT_EQ(window.digits.Text(), "92");
+    QTest::keyClick(digits, Qt::Key_Backspace);
+    EXPECT_EQ(window.digits.Text(), "2");
+    // Arabic-Indic digits are refused like any other character outside the set.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("٣"));
+    QApplication::sendEvent(digits, &press);
+    EXPECT_EQ(window.digits.Text(), "2");
+    EXPECT_EQ(fakes.beeper.Count(), 2);
+}
+
+TEST_F(BindingTest, PasteShortcutPassesOnlyWhereNoFilterRefusesIt) {
+    QGuiApplication::clipboard()->setText("77");
+    // The filtered field refuses Ctrl+V's character with a beep, as the old platform's did.
+    QTest::keyClick(Widget<QLineEdit>("Text5"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.digits.Text(), "");
+    EXPECT_EQ(fakes.beeper.Count(), 1);
+    // A field without a filter pastes, and the control takes the user's text.
+    QTest::keyClick(Widget<QLineEdit>("Text6"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.free.Text(), "77");
+}
+
+TEST_F(BindingTest, DeleteKeyEditReachesTheControl) {
+    window.free.SetText("4390");
+    auto* free = Widget<QLineEdit>("Text6");
+    free->setCursorPosition(0);
+    QTest::keyClick(free, Qt::Key_Delete);
+    EXPECT_EQ(window.free.Text(), "390");
+    // The caret stays where the widget has it, not at the end where a text from code would put it.
+    EXPECT_EQ(window.free.SelStart(), 0);
+    EXPECT_EQ(free->cursorPosition(), 0);
+}
+
+TEST_F(BindingTest, MultiLineBoxKeepsLineBreaksAsCrLf) {
+    window.notes.SetText("سطر أول\r\nسطر ثان");
+    auto* notes = Widget<QPlainTextEdit>("Text1");
+    EXPECT_EQ(notes->toPlainText(), QString::fromUtf8("سطر أول\nسطر ثان"));
+    QTextCursor cursor = notes->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    notes->setTextCursor(cursor);
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClick(notes, '3');
+    EXPECT_EQ(window.notes.Text(), "سطر أول\r\nسطر ثان\r\n3");
+}
+
+TEST_F(BindingTest, ClicksReachTheControls) {
+    auto* list = Widget<QListWidget>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(window.list.ListIndex(), 2);
+    EXPECT_EQ(window.listClicks, 1);
+    // Clicking the selected entry again is a click too.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(window.listClicks, 2);
+
+    auto* combo = Widget<QComboBox>("Combo12");
+    window.combo.SetListIndex(0);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(window.combo.ListIndex(), 1);
+    EXPECT_EQ(window.comboClicks, 2);
+
+    QTest::mouseClick(Widget<QCheckBox>("Check1"), Qt::LeftButton);
+    EXPECT_EQ(window.check.Value(), 1);
+    EXPECT_EQ(window.checkClicks, 1);
+    EXPECT_TRUE(Widget<QCheckBox>("Check1")->isChecked());
+
+    QTest::mouseClick(Widget<QPushButton>("Option1(0)"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QPushButton>("Option1(1)"), Qt::LeftButton);
+    EXPECT_EQ(window.pressed, std::vector<int>({0, 1}));
+    EXPECT_FALSE(Widget<QPushButton>("Option1(0)")->isChecked());
+    EXPECT_TRUE(Widget<QPushButton>("Option1(1)")->isChecked());
+
+    QTest::mouseClick(Widget<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(window.buttonClicks, 1);
+}
+
+TEST_F(BindingTest, DoubleClickIsOneClickAndOneDoubleClick) {
+    DoubleClick(Widget("Label1"));
+    EXPECT_EQ(window.labelClicks, 1);
+    EXPECT_EQ(window.labelDblClicks, 1);
+}
+
+TEST_F(BindingTest, PressedStateBelongsToTheControl) {
+    // A click that the control refuses (disabled in the model, so the user could not reach it) leaves the
+    // widget as the control is.
+    window.check.SetEnabled(false);
+    QTest::mouseClick(Widget<QCheckBox>("Check1"), Qt::LeftButton);
+    EXPECT_EQ(window.check.Value(), 0);
+    EXPECT_FALSE(Widget<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(window.checkClicks, 0);
+}
+
+TEST_F(BindingTest, GesturesDuringAHandlerWaitForNothingAndAreDropped) {
+    // A handler whose nested event loop (a message box, say) lets another click through to the widgets.
+    int inner = 0;
+    window.label.OnClick = [&] {
+        QTest::mouseClick(Widget<QPushButton>("Command1"), Qt::LeftButton);
+        ++inner;
+    };
+    QTest::mouseClick(Widget("Label1"), Qt::LeftButton);
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(window.buttonClicks, 0);
+}
+
+TEST_F(BindingTest, ControlsBeneathAModalWindowTakeNoInput) {
+    Window dialog(app, "Form5");
+    dialog.Move(0, 0, 2190, 3435);
+    dialog.Show(true);
+    binding.Sync();
+    EXPECT_EQ(binding.WidgetOf(dialog)->windowModality(), Qt::ApplicationModal);
+    Widget<QPushButton>("Command1")->click();
+    EXPECT_EQ(window.buttonClicks, 0);
+    dialog.Hide();
+    Widget<QPushButton>("Command1")->click();
+    EXPECT_EQ(window.buttonClicks, 1);
+}
+
+TEST_F(BindingTest, OneMillisecondTimerTicksAboutOncePerFrame) {
+    window.timer.SetEnabled(true);
+    Spin(320);
+    window.timer.SetEnabled(false);
+    // 320 ms at one tick per 16 ms frame: about 20, never the 320 a literal 1 ms would give.
+    EXPECT_GE(window.ticks, 8);
+    EXPECT_LE(window.ticks, 24);
+    const int stopped = window.ticks;
+    Spin(100);
+    EXPECT_EQ(window.ticks, stopped);
+}
+
+TEST_F(BindingTest, TickDuringAModalBoxWaitsUntilItCloses) {
+    window.timer.SetEnabled(true);
+    {
+        ModalScope box;
+        Spin(100);
+        EXPECT_EQ(window.ticks, 0);
+    }
+    Spin(10);
+    EXPECT_GE(window.ticks, 1);
+}
+
+TEST_F(BindingTest, TickDuringAHandlerRunsAfterItReturns) {
+    window.timer.SetEnabled(true);
+    int ticksInside = -1;
+    window.button.OnClick = [&] {
+        Spin(100);  // a handler with a nested event loop
+        ticksInside = window.ticks;
+    };
+    window.button.Click();
+    EXPECT_EQ(ticksInside, 0);
+    Spin(10);
+    EXPECT_GE(window.ticks, 1);
+}
+
+TEST_F(BindingTest, StackingFollowsZOrder) {
+    window.label.Move(1500, 300, 900, 285);  // over Text5
+    QWidget* top = binding.WidgetOf(window);
+    const QPoint inside = Widget("Text5")->geometry().center();
+    // Created later, the text box is in front.
+    EXPECT_EQ(top->childAt(inside), Widget("Text5"));
+    window.label.BringToFront();
+    EXPECT_EQ(top->childAt(inside), Widget("Label1"));
+    window.label.SendToBack();
+    EXPECT_EQ(top->childAt(inside), Widget("Text5"));
+}
+
+TEST_F(BindingTest, ColoursAndFontsFollowTheControl) {
+    window.label.SetForeColor({0, 0, 192});
+    window.label.SetBackColor({241, 244, 252});
+    window.label.SetFontUnderline(true);
+    auto* label = Widget<QLabel>("Label1");
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(241, 244, 252));
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->font().family(), QString("Noto Sans Arabic UI"));
+    EXPECT_EQ(label->font().pixelSize(), 11);
+    EXPECT_EQ(Widget("Text1")->font().family(), QString("Noto Naskh Arabic"));
+    window.label.SetToolTip("إنهاء");
+    EXPECT_EQ(label->toolTip(), QString::fromUtf8("إنهاء"));
+    window.label.SetMouseCursor(Cursor::Hand);
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(BindingTest, CloseBoxAsksTheWindow) {
+    bool allow = false;
+    int unloads = 0;
+    window.OnQueryClose = [&] { return allow; };
+    window.OnUnload = [&] { ++unloads; };
+    QWidget* top = binding.WidgetOf(window);
+    top->close();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_TRUE(top->isVisible());
+    allow = true;
+    top->close();
+    EXPECT_FALSE(window.Visible());
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_EQ(unloads, 1);
+    // With its last window closed the program ends.
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(BindingTest, ArrayColumnsScrollTogether) {
+    ListBox& second = window.Make<ListBox>("List3(1)");
+    ListBox& first = window.Make<ListBox>("List3(0)");
+    for (ListBox* list : {&first, &second}) {
+        list->Move(3000, 3200, 900, 900);
+        for (int i = 0; i < 40; ++i) list->AddItem(std::to_string(i));
+    }
+    binding.Sync();
+    Spin(20);  // the lists lay out their rows
+    auto* firstWidget = Widget<QListWidget>("List3(0)");
+    auto* secondWidget = Widget<QListWidget>("List3(1)");
+    ASSERT_NE(firstWidget, nullptr);
+    ASSERT_NE(secondWidget, nullptr);
+    firstWidget->verticalScrollBar()->setValue(7);  // the user drags the bar
+    EXPECT_EQ(secondWidget->verticalScrollBar()->value(), 7);
+    EXPECT_EQ(first.TopIndex(), 7);
+    EXPECT_EQ(second.TopIndex(), 7);
+    // A list outside the array stays where it is.
+    EXPECT_EQ(Widget<QListWidget>("List1")->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(BindingTest, DestroyedWindowTakesItsWidgetsEvenFromItsOwnHandler) {
+    auto transient = std::make_unique<Window>(app, "Form2");
+    transient->Move(0, 0, 6105, 4470);
+    CommandButton& back = transient->Make<CommandButton>("Image3");
+    back.Move(100, 100, 450, 450);
+    back.OnClick = [&] { transient.reset(); };  // unloads and destroys its own window
+    transient->Show();
+    binding.Sync();
+    QPointer<QWidget> top = binding.WidgetOf(*transient);
+    auto* button = top->findChild<QPushButton*>("Image3");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(transient, nullptr);
+    Spin(20);
+    EXPECT_TRUE(top.isNull());
+}
+
+TEST_F(BindingTest, ControlsCreatedAfterBindingAppearAfterTheNextEvent) {
+    Label* late = nullptr;
+    window.button.OnClick = [&] {
+        late = &window.Make<Label>("Label30");
+        late->SetCaption("المزيد .....");
+        late->Move(150, 3200, 1000, 240);
+    };
+    Widget<QPushButton>("Command1")->click();
+    ASSERT_NE(late, nullptr);
+    auto* label = Widget<QLabel>("Label30");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("المزيد ....."));
+}
+
+TEST_F(BindingTest, MergeNotPenFillLeavesWhatLiesBeneathMaskedByTheFill) {
+    QWidget* top = binding.WidgetOf(window);
+    window.shape.Move(3900, 3400, 600, 600);
+    window.shape.SetBorderWidth(0);
+    window.shape.SetFill(FillStyle::Solid);
+    window.shape.SetDrawMode(kDrawModeMergeNotPen);
+    window.shape.SetVisible(true);
+    window.shape.BringToFront();
+    struct Row {
+        Rgb fill;
+        QColor expected;  // the window's (218, 226, 246) AND NOT fill
+    };
+    const Row rows[] = {
+        {{0, 0, 0}, QColor(218, 226, 246)},  // black: nothing changes, only the frame shows
+        {{0, 255, 0}, QColor(218, 0, 246)},  // green: the green channel is masked out
+        {{255, 255, 255}, QColor(0, 0, 0)},  // white: all masked
+    };
+    const QPoint centre = QRect(260, 227, 40, 40).center();
+    for (const Row& row : rows) {
+        window.shape.SetFillColor(row.fill);
+        const QImage image = top->grab().toImage();
+        EXPECT_EQ(image.pixelColor(centre * image.devicePixelRatio()), row.expected);
+    }
+    window.shape.SetDrawMode(kDrawModeCopyPen);
+    window.shape.SetFillColor({0, 255, 0});
+    const QImage plain = top->grab().toImage();
+    EXPECT_EQ(plain.pixelColor(centre * plain.devicePixelRatio()), QColor(0, 255, 0));
+}
+
+TEST_F(BindingTest, PictureDrawsItsImage) {
+    QWidget* picture = Widget("Image3");
+    const QImage image = picture->grab().toImage();
+    // exit.svg: a red rounded square with a white symbol in the middle.
+    EXPECT_EQ(image.pixelColor(QPoint(4, 15) * image.devicePixelRatio()), QColor(0xD2, 0x4B, 0x4B));
+    window.picture.SetImage("about");
+    const QImage other = picture->grab().toImage();
+    EXPECT_NE(other.pixelColor(QPoint(4, 15) * other.devicePixelRatio()), QColor(0xD2, 0x4B, 0x4B));
+}
+
+}  // namespace
+}  // namespace zanbarud

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace zanbarud::testing {
+
+// Answers the message boxes a test expects and fails the test on any other modal box (which would otherwise
+// hang it). The boxes run nested event loops; the watcher's timer runs inside them.
+class ModalWatcher {
+  public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton;
+        Qt::LayoutDirection direction;
+    };
+
+    ModalWatcher() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    // The next box is answered with this button; Enter presses the default button instead.
+    void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    void AnswerWithEnter() { answers_.push_back(QMessageBox::NoButton); }
+
+    const std::vector<Seen>& Boxes() const { return seen_; }
+    const std::vector<QString>& Unexpected() const { return unexpected_; }
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr || answers_.empty()) {
+            unexpected_.push_back(box ? box->text() : modal->metaObject()->className());
+            modal->close();
+            return;
+        }
+        const QMessageBox::StandardButton answer = answers_.front();
+        answers_.pop_front();
+        QAbstractButton* defaultButton = box->defaultButton();
+        seen_.push_back(Seen{box->windowTitle(), box->text(), box->icon(),
+                             defaultButton ? box->standardButton(defaultButton) : QMessageBox::NoButton,
+                             box->layoutDirection()});
+        QAbstractButton* button = answer == QMessageBox::NoButton ? defaultButton : box->button(answer);
+        if (button == nullptr) {
+            unexpected_.push_back(box->text());
+            box->close();
+            return;
+        }
+        button->click();
+    }
+
+    QTimer timer_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    std::vector<Seen> seen_;
+    std::vector<QString> unexpected_;
+};
+
+class QtTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        for (const QString& text : watcher.Unexpected())
+            ADD_FAILURE() << "unexpected modal box: " << text.toStdString();
+    }
+
+    // Lets queued events, deferred ticks and paints run for a while.
+    static void Spin(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // The events of a real double click: press, release, then the second press as a double click, release.
+    static void DoubleClick(QWidget* widget, QPoint at = {}) {
+        if (at.isNull()) at = widget->rect().center();
+        const QPointF local(at);
+        const QPointF global(widget->mapToGlobal(at));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+
+    ModalWatcher watcher;
+};
+
+}  // namespace zanbarud::testing
