@@ -78,7 +78,8 @@ void PrintUsage(std::ostream& out) {
            "wage, 1 to 7 for the health levels); \"zanbarud catalogue\" lists them.\n"
            "Options are written \"--name value\" or \"--name=value\"; \"zanbarud COMMAND --help\" shows "
            "one.\n"
-           "Exit status: 0 on success, 2 for a bad option or an unknown code.\n";
+           "Exit status: 0 on success, 1 when a script had a bad line, 2 for a bad option or an unknown "
+           "code.\n";
 }
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
