@@ -16,16 +16,16 @@ constexpr double kFrameTop = 3480;
 constexpr double kFrameHeight = 3135;
 
 // Columns, right to left: headings, the entered figures, the amounts and the add-or-deduct choice.
-constexpr double kHeadingLeft = 2040;
-constexpr double kHeadingWidth = 1455;
-constexpr double kInputLeft = 1245;
-constexpr double kPercentInputWidth = 750;
-constexpr double kPercentSignLeft = 1020;
-constexpr double kPercentSignWidth = 210;
-constexpr double kMiddleLeft = 1020;
-constexpr double kMiddleWidth = 975;
+constexpr double kHeadingLeft = 1815;
+constexpr double kHeadingWidth = 1680;
+constexpr double kInputLeft = 1065;
+constexpr double kPercentInputWidth = 690;
+constexpr double kPercentSignLeft = 885;
+constexpr double kPercentSignWidth = 165;
+constexpr double kMiddleLeft = 885;
+constexpr double kMiddleWidth = 870;
 constexpr double kAmountLeft = 120;
-constexpr double kAmountWidth = 855;
+constexpr double kAmountWidth = 735;
 
 constexpr double kFirstPctTop = 645;
 constexpr double kBasicPctTop = 990;

@@ -22,10 +22,15 @@ constexpr double kPictureWidth = 2655;
 constexpr double kPictureHeight = 2475;
 
 // Inside a sub-panel, right to left: the heading, then its figure.
-constexpr double kHeadingLeft = 1305;
-constexpr double kHeadingWidth = 1290;
+constexpr double kHeadingLeft = 1245;
+constexpr double kHeadingWidth = 1350;
 constexpr double kValueLeft = 60;
-constexpr double kValueWidth = 1185;
+constexpr double kValueWidth = 1125;
+constexpr double kFullWidth = 2535;
+// Picture2's headings are longer, its figures shorter.
+constexpr double kWorkerHeadingLeft = 1065;
+constexpr double kWorkerHeadingWidth = 1530;
+constexpr double kWorkerValueWidth = 945;
 
 // The step details' basic salary, Label2(1).
 constexpr int kBasicCell = 1;
@@ -47,45 +52,46 @@ GratuityPanel::GratuityPanel(Window& form, MainWindowState& host, Services& serv
     picture1_->SetVisible(false);
     picture2_->SetVisible(false);
 
-    // Picture1: three basic salaries plus the leave balance.
-    MakePanelHeading(form_, "Label6(6)", picture1_, texts.FixedLeaveDaysPrompt, 885, 60, 1710);
-    text4_ = &MakePanelField(form_, "Text4", picture1_, "0", kValueLeft, 60, 765);
-    MakePanelHeading(form_, "Label6(7)", picture1_, texts.FixedAwardHeading, kHeadingLeft, 480,
+    // Picture1: three basic salaries plus the leave balance. The total is shown unrounded after a panel
+    // switch (sixteen characters), so its row gives the figure most of the width.
+    MakePanelHeading(form_, "Label6(6)", picture1_, texts.FixedLeaveDaysPrompt, kValueLeft, 60, kFullWidth);
+    text4_ = &MakePanelField(form_, "Text4", picture1_, "0", 705, 405, 1245);
+    MakePanelHeading(form_, "Label6(7)", picture1_, texts.FixedAwardHeading, kHeadingLeft, 825,
                      kHeadingWidth);
-    label27_ = &MakePanelValueCell(form_, "Label27", picture1_, "0", kValueLeft, 480, kValueWidth);
-    MakePanelHeading(form_, "Label6(8)", picture1_, texts.FixedCompensationHeading, kHeadingLeft, 825,
+    label27_ = &MakePanelValueCell(form_, "Label27", picture1_, "0", kValueLeft, 825, kValueWidth);
+    MakePanelHeading(form_, "Label6(8)", picture1_, texts.FixedCompensationHeading, kHeadingLeft, 1170,
                      kHeadingWidth);
-    label28_ = &MakePanelValueCell(form_, "Label28", picture1_, "0", kValueLeft, 825, kValueWidth);
-    MakePanelHeading(form_, "Label6(9)", picture1_, texts.FixedTotalHeading, kHeadingLeft, 1170,
-                     kHeadingWidth);
-    label24_ = &MakePanelValueCell(form_, "Label24", picture1_, "0", kValueLeft, 1170, kValueWidth);
+    label28_ = &MakePanelValueCell(form_, "Label28", picture1_, "0", kValueLeft, 1170, kValueWidth);
+    MakePanelHeading(form_, "Label6(9)", picture1_, texts.FixedTotalHeading, 1875, 1515, 720);
+    label24_ = &MakePanelValueCell(form_, "Label24", picture1_, "0", kValueLeft, 1515, 1755);
     label24_->SetFontBold(true);
     label24_->SetMouseCursor(Cursor::Hand);
 
     // Picture2: the workers' rule.
-    MakePanelHeading(form_, "Label6(10)", picture2_, texts.WorkerServiceHeading, kValueLeft, 60, 2535, 255);
+    MakePanelHeading(form_, "Label6(10)", picture2_, texts.WorkerServiceHeading, kValueLeft, 60, kFullWidth,
+                     255);
     text05_ = &MakePanelField(form_, "Text05", picture2_, "0", 1755, 375, 540);
     MakePanelCaption(form_, "Label6(11)", picture2_, texts.WorkerYearsLabel, 1335, 375, 390);
     text04_ = &MakePanelField(form_, "Text04", picture2_, "0", 480, 375, 540);
     MakePanelCaption(form_, "Label6(12)", picture2_, texts.WorkerMonthsLabel, 60, 375, 390);
-    MakePanelHeading(form_, "Label6(13)", picture2_, texts.WorkerBasicHeading, kHeadingLeft, 735,
-                     kHeadingWidth);
-    label027_ = &MakePanelValueCell(form_, "Label027", picture2_, "0", kValueLeft, 735, kValueWidth);
-    MakePanelHeading(form_, "Label6(14)", picture2_, texts.WorkerLeaveDaysHeading, kHeadingLeft, 1080,
-                     kHeadingWidth);
-    text10_ = &MakePanelField(form_, "Text10", picture2_, "0", kValueLeft, 1080, kValueWidth);
-    MakePanelHeading(form_, "Label6(15)", picture2_, texts.WorkerCompensationHeading, kHeadingLeft, 1425,
-                     kHeadingWidth);
-    label43_ = &MakePanelValueCell(form_, "Label43", picture2_, "0", kValueLeft, 1425, kValueWidth);
+    MakePanelHeading(form_, "Label6(13)", picture2_, texts.WorkerBasicHeading, kWorkerHeadingLeft, 735,
+                     kWorkerHeadingWidth);
+    label027_ = &MakePanelValueCell(form_, "Label027", picture2_, "0", kValueLeft, 735, kWorkerValueWidth);
+    MakePanelHeading(form_, "Label6(14)", picture2_, texts.WorkerLeaveDaysHeading, kWorkerHeadingLeft, 1080,
+                     kWorkerHeadingWidth);
+    text10_ = &MakePanelField(form_, "Text10", picture2_, "0", kValueLeft, 1080, kWorkerValueWidth);
+    MakePanelHeading(form_, "Label6(15)", picture2_, texts.WorkerCompensationHeading, kWorkerHeadingLeft,
+                     1425, kWorkerHeadingWidth);
+    label43_ = &MakePanelValueCell(form_, "Label43", picture2_, "0", kValueLeft, 1425, kWorkerValueWidth);
     check01_ = &form_.Make<CheckBox>("Check01", picture2_);
-    check01_->Move(kValueLeft, 1770, 2535, kPanelRowHeight);
+    check01_->Move(kValueLeft, 1770, kFullWidth, kPanelRowHeight);
     check01_->SetCaption(texts.WorkerResignedCaption);
     check01_->SetBackColor(kPanelWindowBack);
     check01_->SetForeColor(kPanelCellText);
     check01_->SetValue(1);
-    MakePanelHeading(form_, "Label6(16)", picture2_, texts.WorkerNetHeading, kHeadingLeft, 2115,
-                     kHeadingWidth);
-    label028_ = &MakePanelValueCell(form_, "Label028", picture2_, "0", kValueLeft, 2115, kValueWidth);
+    MakePanelHeading(form_, "Label6(16)", picture2_, texts.WorkerNetHeading, kWorkerHeadingLeft, 2115,
+                     kWorkerHeadingWidth);
+    label028_ = &MakePanelValueCell(form_, "Label028", picture2_, "0", kValueLeft, 2115, kWorkerValueWidth);
     label028_->SetFontBold(true);
 
     // Picture3: the teachers' bands.

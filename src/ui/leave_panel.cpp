@@ -13,10 +13,10 @@ constexpr double kFrameTop = 4200;
 constexpr double kFrameHeight = 2280;
 
 // Right to left: headings, then the figures.
-constexpr double kHeadingLeft = 1200;
-constexpr double kHeadingWidth = 1335;
+constexpr double kHeadingLeft = 1140;
+constexpr double kHeadingWidth = 1395;
 constexpr double kValueLeft = 120;
-constexpr double kValueWidth = 1020;
+constexpr double kValueWidth = 960;
 
 }  // namespace
 

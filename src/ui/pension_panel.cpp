@@ -37,8 +37,8 @@ PensionPanel::PensionPanel(Window& form, MainWindowState& host, Services& servic
     combo10_ = &MakePanelList(form_, "Combo10", frame_, kLeftLeft, 840, kColumnWidth);
     for (const std::string& entry : PensionMonthEntries()) combo10_->AddItem(entry);
 
-    MakePanelHeading(form_, "Label6(3)", frame_, "الراتب التقاعدي", kRightLeft, 1320, kColumnWidth);
-    label7_ = &MakePanelValueCell(form_, "Label7", frame_, "", kLeftLeft, 1320, 1335);
+    MakePanelHeading(form_, "Label6(3)", frame_, "الراتب التقاعدي", 1365, 1320, 1170);
+    label7_ = &MakePanelValueCell(form_, "Label7", frame_, "", kLeftLeft, 1320, 1185);
     label7_->SetFontBold(true);
 
     combo6_->OnClick = [this] { Recompute(); };

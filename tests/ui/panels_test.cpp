@@ -299,6 +299,35 @@ TEST_F(PanelsTest, NoTwoVisibleControlsOfOneContainerOverlap) {
     }
 }
 
+int CodePoints(std::string_view text) {
+    int count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+TEST_F(PanelsTest, CaptionsFitOnOneLine) {
+    // About 65 twips a character of 8.25 pt text; a caption that wraps is given the height of two lines.
+    constexpr double kTwipsPerCharacter = 65;
+    SelectSixthRankStep5();
+    Enter("Text4", "20");
+    PressPanelButton();  // Label24 at its widest: 19983.3333333333
+    int checked = 0;
+    for (const Control* control : form.Controls()) {
+        const auto* label = dynamic_cast<const Label*>(control);
+        const bool wraps = label != nullptr && label->WordWrap();
+        std::string_view text = control->DisplayText();
+        if (control->Kind() == ControlKind::Frame || control->Kind() == ControlKind::ComboBox ||
+            text.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(control->Name());
+        const double needed = CodePoints(text) * kTwipsPerCharacter;
+        EXPECT_LE(needed, control->Width() * (wraps ? control->Height() / 240 : 1)) << text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
+}
+
 TEST_F(PanelsTest, HeadingsStandRightOfTheirValues) {
     // Right to left: a row's heading on the right, its figure on the left.
     const std::array<std::pair<std::string_view, std::string_view>, 9> pairs = {{
