@@ -31,11 +31,12 @@ class AdditionPanel : public CalculatorPanel {
     void SetRateText(std::string_view rateText);
 
   private:
+    // Rounds whatever reaches the result field to the cent.
+    void Text16_Change();
+
     Window& form_;
     MainWindowState& host_;
     Services& services_;
-    void Text16_Change();
-
     Frame* frame_ = nullptr;
     TextBox* text8_ = nullptr;
     TextBox* text7_ = nullptr;

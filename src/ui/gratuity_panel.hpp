@@ -32,14 +32,17 @@ class GratuityPanel : public CalculatorPanel {
     void Text4_Change();
 
   private:
+    // The basic salary of the selected step, as the step details show it.
+    double Basic() const;
+    // Picture2 from its fields; Text04 first caps the months.
+    void RecomputeWorker();
+    void Text04_Change();
+    // Picture3, only under the teachers' scale.
+    void Combo7_Click();
+
     Window& form_;
     MainWindowState& host_;
     Services& services_;
-    double Basic() const;
-    void RecomputeWorker();
-    void Text04_Change();
-    void Combo7_Click();
-
     Frame* frame_ = nullptr;
     Picture* picture1_ = nullptr;
     Picture* picture2_ = nullptr;

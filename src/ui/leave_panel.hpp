@@ -22,10 +22,11 @@ class LeavePanel : public CalculatorPanel {
     void SetBasicSalary(std::string_view basicText);
 
   private:
-    Window& form_;
-    Services& services_;
+    // On a change of either field.
     void Recompute();
 
+    Window& form_;
+    Services& services_;
     Frame* frame_ = nullptr;
     TextBox* text6_ = nullptr;
     TextBox* text5_ = nullptr;

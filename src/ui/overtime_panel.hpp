@@ -25,14 +25,16 @@ class OvertimePanel : public CalculatorPanel {
     void Text2_Change(int index);
 
   private:
-    Window& form_;
-    MainWindowState& host_;
-    Services& services_;
+    // Either day list: both rows' hours per day settled, then both rows recomputed.
     void Combo8_Click();
+    // Command3: one tab-separated line on the clipboard, no message.
     void CopyLine();
     // Step 3 of the change handler: the five results from the two total-hour fields and the day counts.
     void RecomputePay();
 
+    Window& form_;
+    MainWindowState& host_;
+    Services& services_;
     Frame* frame_ = nullptr;
     std::array<ComboBox*, 2> combo8_{};
     std::array<TextBox*, 4> text2_{};
