@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -231,12 +232,49 @@ Qt::Alignment HorizontalAlignment(Alignment alignment) {
     return Qt::AlignRight | Qt::AlignAbsolute;
 }
 
-bool IsLongText(std::string_view text) {
-    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Label
+
+// A label's single border is drawn over the text's margin rather than inside it: the heading cells are as
+// high as one line of text.
+class LabelWidget : public Clickable<QLabel> {
+  public:
+    LabelWidget(ControlBinder& binder, QWidget* parent) : Clickable<QLabel>(binder, parent) {
+        setTextFormat(Qt::PlainText);
+    }
+
+    void SetBorder(bool border) {
+        border_ = border;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!border_) return;
+        QPainter painter(this);
+        const QRect box = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    }
+
+  private:
+    bool border_ = false;
+};
+
+// The long reading texts: a caption with line breaks or a long one.
+bool IsLongText(std::string_view text) {
+    if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos) return true;
+    int characters = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    }
+    return characters > 40;
+}
 
 class LabelBinder : public ControlBinder {
   public:
@@ -246,49 +284,74 @@ class LabelBinder : public ControlBinder {
     Label& Model() const { return static_cast<Label&>(*control_); }
 
     QWidget* CreateWidget(QWidget* parent) override {
-        auto* label = new Clickable<QLabel>(*this, parent);
-        label->setTextFormat(Qt::PlainText);
-        label_ = label;
-        return label;
+        label_ = new LabelWidget(*this, parent);
+        return label_;
     }
 
     void Apply(Property property) override {
         if (control_ == nullptr || label_ == nullptr) return;
         ApplyScope scope(*this);
         switch (property) {
-            case Property::Text: {
+            case Property::Text:
                 label_->setText(ToDisplayText(Model().Caption()));
-                const bool longText = IsLongText(Model().Caption());
-                if (longText != longText_) {
-                    longText_ = longText;
-                    ApplyFont();
-                }
+                Fit();
                 break;
-            }
             case Property::Style:
-                label_->setAlignment(HorizontalAlignment(Model().TextAlignment()) | Qt::AlignTop);
-                // The old platform wraps a label that does not size itself to its text.
-                label_->setWordWrap(!Model().AutoSize() || Model().WordWrap());
-                if (Model().Border() == BorderStyle::FixedSingle) {
-                    label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                    label_->setLineWidth(1);
-                } else {
-                    label_->setFrameStyle(QFrame::NoFrame);
-                }
+                label_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
                 label_->setAutoFillBackground(Model().Back() == BackStyle::Opaque);
+                Fit();
+                break;
+            case Property::Geometry:
+                ControlBinder::Apply(property);
+                Fit();
                 break;
             default:
                 ControlBinder::Apply(property);
         }
     }
 
-    void ApplyFont() override {
-        label_->setFont(ToQFont(control_->GetFont(), longText_ ? FontRole::LongText : FontRole::Control));
-    }
+    void ApplyFont() override { Fit(); }
 
   private:
-    QPointer<QLabel> label_;
-    bool longText_ = false;
+    // The face, size and wrapping that show the caption within the label. The layout was made for a narrower
+    // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
+    // does not wrap, and a caption too wide for its label steps down a pixel or two rather than lose its end.
+    void Fit() {
+        const Label& label = Model();
+        const QString text = label_->text();
+        const QFont control = ToQFont(label.GetFont(), FontRole::Control);
+        const int width = std::max(1, label_->width() - 2);
+        const int height = label_->height();
+        const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
+        const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
+        const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
+        const auto fits = [&](const QFont& font) {
+            const QFontMetrics metrics(font);
+            if (!multiLine)
+                return metrics.horizontalAdvance(text) <= width && !text.contains(QLatin1Char('\n'));
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | horizontal, text);
+            return needed.height() <= height;
+        };
+        QFont chosen = control;
+        if (IsLongText(label.Caption())) {
+            const QFont reading = ToQFont(label.GetFont(), FontRole::LongText);
+            if (fits(reading)) chosen = reading;
+        }
+        if (!fits(chosen) && !multiLine) {
+            for (int step = 1; step <= 2; ++step) {
+                QFont smaller = control;
+                smaller.setPixelSize(control.pixelSize() - step);
+                chosen = smaller;
+                if (fits(smaller)) break;
+            }
+        }
+        label_->setWordWrap(multiLine);
+        label_->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+        if (label_->font() != chosen) label_->setFont(chosen);
+    }
+
+    QPointer<LabelWidget> label_;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -714,8 +777,21 @@ class ListBoxBinder : public ControlBinder {
     std::string arrayBase_;
 };
 
+// Rows of 195 twips, the old platform's height for this font size, so that a list shows the rows it was laid
+// out for (25 steps of the longest ladder).
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(Pixels(195));
+        return size;
+    }
+};
+
 ListWidget::ListWidget(ListBoxBinder& binder, QWidget* parent)
     : Bound<QListWidget>(binder, parent), list_(binder) {
+    setItemDelegate(new RowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

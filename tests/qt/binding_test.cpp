@@ -183,6 +183,8 @@ TEST_F(BindingTest, ChangesFromCodeReachTheWidgetsAndRaiseNoSecondEvent) {
 TEST_F(BindingTest, ListEntriesFollowTheControl) {
     auto* list = Widget<QListWidget>("List1");
     ASSERT_EQ(list->count(), 30);
+    // Rows of 195 twips, as the layout counts them.
+    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 13);
     window.list.RemoveAll();
     EXPECT_EQ(list->count(), 0);
     window.list.AddItem("01");

@@ -1,0 +1,160 @@
+// Opens the program's windows on the real widgets, walks through them as a user would and saves a picture
+// of each state: for looking at the layout (clipped Arabic, overlaps) on a display or under Xvfb.
+//
+//   qt_screenshots OUTPUT_FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fakes.hpp"
+#include "qt/qt_application.hpp"
+#include "qt/qt_binding.hpp"
+#include "ui/form1.hpp"
+#include "ui/program.hpp"
+
+namespace {
+
+using namespace zanbarud;
+
+void Spin(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class Walk {
+  public:
+    Walk(const QString& folder) : folder_(folder), fakes_(DateTime{2026, 12, 22, 10, 15, 5, 0}) {
+        program_.Start();
+        binding_.Sync();
+        Spin(1200);
+    }
+
+    void Save(const Window& window, const QString& name) {
+        QWidget* widget = binding_.WidgetOf(window);
+        if (widget == nullptr || !widget->isVisible()) {
+            std::fprintf(stderr, "not shown: %s\n", qPrintable(name));
+            return;
+        }
+        const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
+        widget->grab().save(path);
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    QWidget* WidgetOf(Window& window, const char* control) {
+        Control* found = window.Find(control);
+        return found ? binding_.WidgetOf(*found) : nullptr;
+    }
+
+    void Click(Window& window, const char* control, int settle = 700) {
+        if (QWidget* widget = WidgetOf(window, control)) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+        } else {
+            std::fprintf(stderr, "no widget: %s\n", control);
+        }
+        Spin(settle);
+    }
+
+    void ClickRow(Window& window, const char* control, int row, int settle = 500) {
+        auto* list = qobject_cast<QListWidget*>(WidgetOf(window, control));
+        if (list == nullptr || list->item(row) == nullptr) {
+            std::fprintf(stderr, "no row %d of %s\n", row, control);
+            return;
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        Spin(settle);
+    }
+
+    Window* Find(const char* name) {
+        for (Window* window : app_.Windows()) {
+            if (window->Name() == name && window->Visible()) return window;
+        }
+        return nullptr;
+    }
+
+    void Run() {
+        Form1& form1 = program_.MainWindow();
+        Save(form1, QStringLiteral("form1"));
+        const char* panels[] = {"form1_mandate",  "form1_settlement", "form1_pension",    "form1_addition",
+                                "form1_gratuity", "form1_overtime",   "form1_percentage", "form1_leave"};
+        for (int i = 0; i < Form1::kPanelCount; ++i) {
+            Click(form1, IndexedName("Option1", i).c_str());
+            Save(form1, QString::fromLatin1(panels[i]));
+        }
+        Click(form1, "Option1(3)");
+        // A health scale, whose rank has allowance notes, and the drawer opened over the panels.
+        ClickRow(form1, "Combo3", 2);
+        Click(form1, "Image2(1)", 1200);
+        Save(form1, QStringLiteral("form1_notes"));
+        Click(form1, "Image2(0)");
+        // A teacher at the second level: the teacher level dialog.
+        ClickRow(form1, "Combo3", 1);
+        ClickRow(form1, "Combo2", 1);
+        Save(form1, QStringLiteral("form1_teacher"));
+        Click(form1, "Command2");
+        if (Window* form5 = Find("Form5")) {
+            Save(*form5, QStringLiteral("form5_teacher_level"));
+            Click(*form5, "Command2");
+        }
+        ClickRow(form1, "Combo3", 0);
+        Click(form1, "Command4");
+        Save(form1, QStringLiteral("form1_narrow"));
+        Click(form1, "Command4");
+
+        Click(form1, "Image4");
+        if (Window* form2 = Find("Form2")) {
+            Save(*form2, QStringLiteral("form2_about"));
+            Click(*form2, "Image3");
+        }
+        Click(form1, "Label30");
+        if (Window* form3 = Find("Form3")) {
+            Save(*form3, QStringLiteral("form3_misc"));
+            form3->RequestClose();
+            Spin(200);
+        }
+        Click(form1, "Label31");
+        if (Window* form4 = Find("Form4")) {
+            Save(*form4, QStringLiteral("form4_incentives"));
+            form4->RequestClose();
+            Spin(200);
+        }
+        Save(form1, QStringLiteral("form1_back"));
+    }
+
+  private:
+    QString folder_;
+    Application app_;
+    FakeServices fakes_;
+    QtBinding binding_{app_};
+    Program program_{app_, fakes_.services};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ConfigureApplication(application);
+    // qt_screenshots --crop IN X Y W H SCALE OUT: an enlarged part of a picture, for a close look.
+    if (argc == 9 && QString::fromLatin1(argv[1]) == QLatin1String("--crop")) {
+        const QImage image(QString::fromLocal8Bit(argv[2]));
+        const QImage part =
+            image.copy(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+        const int scale = std::atoi(argv[7]);
+        return part.scaled(part.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                       .save(QString::fromLocal8Bit(argv[8]))
+                   ? 0
+                   : 1;
+    }
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    Walk walk(folder);
+    walk.Run();
+    return 0;
+}
