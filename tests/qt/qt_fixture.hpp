@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,6 +37,10 @@ class ModalWatcher {
     void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
     void AnswerWithEnter() { answers_.push_back(QMessageBox::NoButton); }
 
+    // The next file dialog is answered with this file (an empty name cancels it).
+    void AnswerFileDialog(const QString& file) { files_.push_back(file); }
+    int FileDialogs() const { return fileDialogs_; }
+
     const std::vector<Seen>& Boxes() const { return seen_; }
     const std::vector<QString>& Unexpected() const { return unexpected_; }
 
@@ -43,6 +48,18 @@ class ModalWatcher {
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && !files_.empty()) {
+            const QString file = files_.front();
+            files_.pop_front();
+            ++fileDialogs_;
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
+            }
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr || answers_.empty()) {
             unexpected_.push_back(box ? box->text() : modal->metaObject()->className());
@@ -68,6 +85,8 @@ class ModalWatcher {
     std::deque<QMessageBox::StandardButton> answers_;
     std::vector<Seen> seen_;
     std::vector<QString> unexpected_;
+    std::deque<QString> files_;
+    int fileDialogs_ = 0;
 };
 
 class QtTest : public ::testing::Test {

@@ -1,0 +1,254 @@
+#include "ui/program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+#include "platform/fakes.hpp"
+#include "qt/qt_binding.hpp"
+#include "qt/qt_services.hpp"
+#include "qt/qt_text.hpp"
+#include "qt_fixture.hpp"
+#include "ui/form1.hpp"
+#include "ui/program_title.hpp"
+
+namespace zanbarud {
+namespace {
+
+using testing::QtTest;
+
+// The program's own windows on the real widgets, with the real message box, clipboard and printer (into a
+// PDF file); the clock, the shell and the beep are the recording fakes.
+class ProgramTest : public QtTest {
+  protected:
+    ProgramTest() {
+        program.Start();
+        binding.Sync();
+        Spin(50);
+    }
+
+    Form1& Main() { return program.MainWindow(); }
+
+    QWidget* WidgetOf(const char* name) {
+        Control* control = Main().Find(name);
+        return control ? binding.WidgetOf(*control) : nullptr;
+    }
+    template <class T>
+    T* As(const char* name) {
+        return qobject_cast<T*>(WidgetOf(name));
+    }
+
+    void ClickRow(const char* list, int row) {
+        auto* widget = As<QListWidget>(list);
+        ASSERT_NE(widget, nullptr) << list;
+        ASSERT_NE(widget->item(row), nullptr) << list << " row " << row;
+        widget->scrollToItem(widget->item(row));
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          widget->visualItemRect(widget->item(row)).center());
+    }
+
+    // The texts that the labels of a container show.
+    std::set<QString> LabelTexts(const char* container) {
+        std::set<QString> texts;
+        for (const QLabel* label : WidgetOf(container)->findChildren<QLabel*>()) texts.insert(label->text());
+        return texts;
+    }
+
+    // Waits until the timer stops (a slide at rest), at most `milliseconds`.
+    void WaitForTimer(const char* name, int milliseconds) {
+        auto* timer = Main().FindAs<Timer>(name);
+        ASSERT_NE(timer, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        while (timer->Enabled() && clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_FALSE(timer->Enabled()) << name << " still running";
+    }
+
+    QTemporaryDir folder;
+    QString pdf = folder.filePath("ladder.pdf");
+    Application app;
+    FakeServices fakes{DateTime{2026, 12, 22, 10, 15, 5, 0}};
+    QtMessageBox messages;
+    QtClipboard clipboard;
+    QtPrinter printer{pdf};
+    Services services{fakes.clock, fakes.calendar, messages, clipboard, printer, fakes.shell, fakes.beeper};
+    QtBinding binding{app};
+    Program program{app, services};
+};
+
+TEST_F(ProgramTest, MainWindowOpensWithTheStartUpSelectionInItsWidgets) {
+    QWidget* top = binding.WidgetOf(Main());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->objectName(), QString("Form1"));
+    struct Row {
+        const char* list;
+        int row;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"Combo3", 0, "عام"},  {"Combo1", 0, "موظف رسمي"}, {"Combo2", 0, "المرتبة الاولى"},
+        {"List3(0)", 0, "01"}, {"List3(1)", 0, "1725"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.list);
+        auto* list = As<QListWidget>(row.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentRow(), row.row);
+        EXPECT_EQ(list->currentItem()->text(), QString::fromUtf8(row.text));
+    }
+    EXPECT_EQ(As<QListWidget>("Combo2")->count(), 15);
+    EXPECT_EQ(As<QListWidget>("List3(0)")->count(), 15);
+    EXPECT_EQ(As<QListWidget>("List3(0)")->item(14)->text(), QString("15"));
+    EXPECT_TRUE(As<QPushButton>("Option1(3)")->isChecked());
+    EXPECT_FALSE(As<QPushButton>("Option1(0)")->isChecked());
+}
+
+TEST_F(ProgramTest, ClickOnALadderRowShowsThatStepInTheDetails) {
+    // The example of the general civil service: rank six, step 05.
+    ClickRow("Combo2", 5);
+    EXPECT_EQ(As<QListWidget>("Combo2")->currentItem()->text(), QString::fromUtf8("المرتبة السادسة"));
+    ClickRow("List3(1)", 4);
+    for (const char* column : {"List3(0)", "List3(1)", "List3(2)"}) {
+        EXPECT_EQ(As<QListWidget>(column)->currentRow(), 4) << column;
+    }
+    const std::set<QString> details = LabelTexts("Frame5");
+    for (const char* figure : {"5", "5450", "35.16", "490.5", "5559.5"}) {
+        EXPECT_TRUE(details.count(QString::fromLatin1(figure)) > 0) << figure;
+    }
+}
+
+TEST_F(ProgramTest, TypedKeysReachTheLeaveDaysThroughTheFilter) {
+    auto* days = As<QLineEdit>("Text5");
+    ASSERT_NE(days, nullptr);
+    days->setText(QString());
+    Main().FindAs<TextBox>("Text5")->SetText("");
+    QTest::keyClicks(days, "1a2");
+    EXPECT_EQ(days->text(), QString("12"));
+    EXPECT_EQ(Main().FindAs<TextBox>("Text5")->Text(), "12");
+    EXPECT_EQ(fakes.beeper.Count(), 1);
+}
+
+TEST_F(ProgramTest, DoubleClickCopiesTheOvertimeTotalToTheClipboard) {
+    QGuiApplication::clipboard()->setText("قبل");
+    watcher.Answer(QMessageBox::Ok);
+    QWidget* total = WidgetOf("Label3(16)");
+    ASSERT_NE(total, nullptr);
+    DoubleClick(total);
+    const std::string shown = std::string(Main().Find("Label3(16)")->DisplayText());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ToQString(shown));
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].text, QString::fromUtf8("تم النسخ"));
+    EXPECT_EQ(watcher.Boxes()[0].title, ToQString(kProgramTitle));
+    EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(watcher.Boxes()[0].direction, Qt::RightToLeft);
+}
+
+TEST_F(ProgramTest, PanelSlidesInSeveralFramesAndRestsAtItsLeft) {
+    WaitForTimer("Timer1", 2000);  // the start-up panel
+    QWidget* frame = WidgetOf("Frame10");
+    ASSERT_NE(frame, nullptr);
+    std::set<int> seen;
+    auto* timer = Main().FindAs<Timer>("Timer1");
+    QTest::mouseClick(As<QPushButton>("Option1(6)"), Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    while (timer->Enabled() && clock.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        seen.insert(frame->x());
+    }
+    EXPECT_FALSE(timer->Enabled());
+    // From −3735 in steps of 300 to 632.5 twips: a dozen frames, not a jump.
+    EXPECT_GE(seen.size(), 8u);
+    EXPECT_EQ(Main().Find("Frame10")->Left(), 632.5);
+    EXPECT_EQ(frame->x(), Pixels(632.5));
+    EXPECT_EQ(WidgetOf("Frame16")->x(), Pixels(-3615));
+}
+
+TEST_F(ProgramTest, PrintingWritesOneA4PageWithTheTitleAndEveryStep) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    ClickRow("Combo2", 5);
+    watcher.Answer(QMessageBox::Yes);
+    QTest::mouseClick(WidgetOf("Image5"), Qt::LeftButton);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Question);
+    EXPECT_EQ(watcher.Boxes()[0].defaultButton, QMessageBox::No);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(infoText.contains(QRegularExpression("Pages:\\s+1\\n"))) << infoText.toStdString();
+    EXPECT_TRUE(infoText.contains("(A4)")) << infoText.toStdString();
+
+    QProcess text;
+    text.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    QString page = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    // The extracted runs come wrapped in bidirectional embedding marks; the words themselves are in order.
+    page.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    for (const char* words : {"سلم رواتب موظف رسمي", "المرتبة السادسة", "الدرجة", "الراتب", "الصافي"}) {
+        EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words;
+    }
+    // The 15 rows as the ladder shows them: step, basic, net.
+    const auto& basics = Main().LadderBasics();
+    ASSERT_EQ(basics.size(), 15u);
+    int rows = 0;
+    for (int i = 0; i < 15; ++i) {
+        const QString step = QString::asprintf("%02d", i + 1);
+        const QString net = As<QListWidget>("List3(2)")->item(i)->text();
+        const QRegularExpression line(
+            QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")
+                .arg(step, ToQString(basics[static_cast<std::size_t>(i)]), QRegularExpression::escape(net)));
+        if (page.contains(line)) ++rows;
+    }
+    EXPECT_EQ(rows, 15) << page.toStdString();
+}
+
+TEST_F(ProgramTest, DecliningThePrintQuestionWritesNothing) {
+    watcher.Answer(QMessageBox::No);
+    QTest::mouseClick(WidgetOf("Image5"), Qt::LeftButton);
+    EXPECT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ProgramTest, AboutWindowTakesTheMainWindowsPlaceAndGivesItBack) {
+    QWidget* main = binding.WidgetOf(Main());
+    QTest::mouseClick(WidgetOf("Image4"), Qt::LeftButton);
+    Window* about = nullptr;
+    for (Window* window : app.Windows()) {
+        if (window->Name() == "Form2") about = window;
+    }
+    ASSERT_NE(about, nullptr);
+    QWidget* aboutWidget = binding.WidgetOf(*about);
+    ASSERT_NE(aboutWidget, nullptr);
+    EXPECT_TRUE(aboutWidget->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    QTest::mouseClick(binding.WidgetOf(*about->Find("Image3")), Qt::LeftButton);
+    Spin(20);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(ProgramTest, ExitIconEndsTheProgram) {
+    QTest::mouseClick(WidgetOf("Image3"), Qt::LeftButton);
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+}  // namespace
+}  // namespace zanbarud

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include "qt/qt_fonts.hpp"
+#include "qt/qt_services.hpp"
+#include "qt/qt_text.hpp"
+#include "qt_fixture.hpp"
+
+namespace zanbarud {
+namespace {
+
+using testing::QtTest;
+
+class ServicesTest : public QtTest {};
+
+TEST_F(ServicesTest, MessageBoxShowsTheRequestAndTellsYesFromNo) {
+    QtMessageBox messages;
+    struct Row {
+        MessageButtons buttons;
+        MessageIcon icon;
+        QMessageBox::StandardButton press;  // NoButton: Enter on the default button
+        MessageAnswer expected;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButton shownDefault;
+    };
+    const Row rows[] = {
+        {MessageButtons::Ok, MessageIcon::None, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::NoIcon,
+         QMessageBox::NoButton},
+        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes, MessageAnswer::Yes,
+         QMessageBox::Question, QMessageBox::No},
+        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::No, MessageAnswer::No,
+         QMessageBox::Question, QMessageBox::No},
+        // Enter takes the default button, which is No: a hasty key never prints.
+        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::NoButton, MessageAnswer::No,
+         QMessageBox::Question, QMessageBox::No},
+    };
+    for (const Row& row : rows) {
+        if (row.press == QMessageBox::NoButton) {
+            watcher.AnswerWithEnter();
+        } else {
+            watcher.Answer(row.press);
+        }
+        const MessageAnswer answer =
+            messages.Show(MessageRequest{"هل تريد طباعة  سلم رواتب موظف رسمي المرتبة السادسة",
+                                         "برنامج زنبرود 4.1", row.buttons, row.icon, true});
+        EXPECT_EQ(answer, row.expected);
+        ASSERT_FALSE(watcher.Boxes().empty());
+        const auto& seen = watcher.Boxes().back();
+        EXPECT_EQ(seen.title, QString::fromUtf8("برنامج زنبرود 4.1"));
+        EXPECT_EQ(seen.text, QString::fromUtf8("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة السادسة"));
+        EXPECT_EQ(seen.icon, row.shownIcon);
+        if (row.buttons == MessageButtons::YesNo) {
+            EXPECT_EQ(seen.defaultButton, row.shownDefault);
+        }
+        EXPECT_EQ(seen.direction, Qt::RightToLeft);
+    }
+    EXPECT_EQ(watcher.Boxes().size(), std::size(rows));
+}
+
+TEST_F(ServicesTest, ClipboardHoldsThePlainTextOrNothing) {
+    QtClipboard clipboard;
+    clipboard.SetText("18215.62\t5.48");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("18215.62\t5.48"));
+    clipboard.SetText("تم");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("تم"));
+    clipboard.Clear();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(ServicesTest, CalculatorIsTheFirstKnownProgramOnThePath) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto makeProgram = [](const QTemporaryDir& folder, const char* name, bool executable) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                       : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    makeProgram(first, "xcalc", true);
+    makeProgram(second, "kcalc", true);
+    makeProgram(first, "gnome-calculator", false);  // not executable: not a program
+    const QStringList path = {first.path(), second.path()};
+    // kcalc comes before xcalc in the list of calculators, wherever it lies on the path.
+    EXPECT_EQ(QtShell::FindProgram(QtShell::CalculatorPrograms(), path), second.filePath("kcalc"));
+    EXPECT_EQ(QtShell::FindProgram({"xcalc"}, path), first.filePath("xcalc"));
+    EXPECT_TRUE(QtShell::FindProgram({"gnome-calculator"}, path).isEmpty());
+    EXPECT_TRUE(QtShell::FindProgram({"mate-calc"}, path).isEmpty());
+}
+
+TEST_F(ServicesTest, PrinterPaintsTheDocumentOnceItEnds) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("page.pdf");
+    QtPrinter printer(pdf);
+    printer.SetPage(PaperSize::A4, PaperOrientation::Portrait);
+    printer.SetFont(PrintFont{"MS Sans Serif", 16, false, {0, 0, 0}});
+    printer.PrintText(2, 1, " سلم رواتب موظف رسمي (المرتبة السادسة)");
+    EXPECT_FALSE(QFile::exists(pdf));
+    printer.EndDocument();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    // A4 portrait: 595 × 842 points.
+    EXPECT_TRUE(content.contains("/MediaBox [0 0 595") || content.contains("/MediaBox[0 0 595")) << "A4 page";
+}
+
+TEST_F(ServicesTest, WithoutAPrinterTheDocumentIsOfferedAsAPdfFile) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath("ladder");  // the extension is added
+    QtPrinter printer;
+    printer.PrintText(2, 3, "01");
+    watcher.AnswerFileDialog(chosen);
+    printer.EndDocument();
+    EXPECT_EQ(watcher.FileDialogs(), 1);
+    EXPECT_TRUE(QFile::exists(chosen + ".pdf"));
+    // Cancelling the dialog prints nothing and leaves no file.
+    printer.PrintText(2, 3, "02");
+    watcher.AnswerFileDialog(QString());
+    printer.EndDocument();
+    EXPECT_EQ(watcher.FileDialogs(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(FontsTest, TheOldDefaultFaceAndMissingFacesBecomeTheControlFace) {
+    struct Row {
+        const char* name;
+        FontRole role;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"MS Sans Serif", FontRole::Control, "Noto Sans Arabic UI"},
+        {"ms sans serif", FontRole::Control, "Noto Sans Arabic UI"},
+        {"", FontRole::Control, "Noto Sans Arabic UI"},
+        {"No Such Face Anywhere", FontRole::Control, "Noto Sans Arabic UI"},
+        {"MS Sans Serif", FontRole::LongText, "Noto Naskh Arabic"},
+        {"Noto Kufi Arabic", FontRole::Control, "Noto Kufi Arabic"},  // installed: kept
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ResolveFontFamily(row.name, row.role), QString::fromLatin1(row.expected)) << row.name;
+    }
+    EXPECT_EQ(FontPixelSize(8.25), 11);
+    EXPECT_EQ(FontPixelSize(7.5), 10);
+    EXPECT_EQ(FontPixelSize(12), 16);
+}
+
+TEST(TextTest, PositionsCountCharactersNotUtf16UnitsAndCrLfAsTwo) {
+    const QString text = QString::fromUtf8("a😀b");  // one character beyond the BMP: two UTF-16 units
+    EXPECT_EQ(CodePointIndex(text, 3), 2);
+    EXPECT_EQ(Utf16Index(text, 2), 3);
+    const QString display = ToDisplayText("سطر\r\nثان");
+    EXPECT_EQ(display, QString::fromUtf8("سطر\nثان"));
+    EXPECT_EQ(FromDisplayText(display), "سطر\r\nثان");
+    EXPECT_EQ(ModelIndexFromDisplay(display, 4), 5);  // after the break
+    EXPECT_EQ(DisplayIndexFromModel(display, 5), 4);
+}
+
+}  // namespace
+}  // namespace zanbarud
