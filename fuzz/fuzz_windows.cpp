@@ -1,0 +1,463 @@
+// The windows take whatever a user does, in any order: clicks on any list entry, keys and pastes into any
+// field, timers ticking in between, question boxes answered either way, windows closed. Each input here is
+// such a session on a freshly started program, decoded from the bytes; after every action the main window
+// must still be consistent: the selected step lies within the ladder, the step details are those of that
+// step, and every figure cell shows a number (or the error text), never "inf" or "nan".
+//
+// With ZANBARUD_FUZZ_TRACE set in the environment every action is written to stderr as a `zanbarud script`
+// line as it runs, so that a crashing input can be replayed and read as a session.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/numbers.hpp"
+#include "platform/application.hpp"
+#include "platform/controls.hpp"
+#include "platform/fakes.hpp"
+#include "platform/window.hpp"
+#include "ui/form1.hpp"
+#include "ui/program.hpp"
+
+namespace zanbarud {
+namespace {
+
+// A fixed day, so that an input means the same session on every run.
+constexpr DateTime kFuzzDay{2024, 3, 1, 10, 0, 0, 0};
+
+// The figure cells of the main window: step details, cost of living and every panel's results.
+constexpr const char* kFigureCells[] = {
+    "Label2(0)",    "Label2(1)",    "Label2(2)",  "Label2(3)",  "Label2(4)",   "Label2(5)",   "Label2(6)",
+    "Label2(7)",    "Label2(8)",    "Label2(18)", "Label2(19)", "Label2(20)",  "Label3(0)",   "Label3(1)",
+    "Label3(2)",    "Label3(3)",    "Label3(4)",  "Label3(5)",  "Label5",      "Label7",      "Label24",
+    "Label27",      "Label28",      "Label028",   "Label43",    "Label8",      "Label34",     "Label35",
+    "Label3(16)",   "Label3(19)",   "Label3(21)", "Text16",     "TextHsab(7)", "TextHsab(8)", "TextHsab(9)",
+    "TextHsab(10)", "TextHsab(11)", "Label36",    "Text7",      "Text15",      "Text12",
+};
+
+// Texts worth pasting: the empty field, plain and odd figures, overflowing ones, what is not a number.
+const std::string kHugeDigits(400, '9');
+const std::string kHugePower = "1" + std::string(320, '0');
+const std::string kLongFraction = "0." + std::string(300, '0') + "1";
+const std::string_view kPastes[] = {
+    "",
+    "0",
+    "5",
+    "30",
+    "-5",
+    "12.5",
+    "0.005",
+    "2.675",
+    "1e308",
+    "99999999999999999999",
+    kHugeDigits,
+    kHugePower,
+    kLongFraction,
+    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171"
+    "540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508"
+    "455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858"
+    "368",
+    "nan",
+    "inf",
+    "-inf",
+    " 7",
+    "٥",
+    "١٢٣",
+    "abc",
+    "5.5.5",
+    ".",
+    "-",
+    "\r\n",
+    "0.000000000000001",
+    "-0",
+    "999999999999999.99",
+    "خطأ",
+};
+
+// Keys worth typing: digits and the point, Backspace and Enter, signs and letters, Arabic-Indic digits, an
+// Arabic letter, characters of two, three and four bytes, control codes, a lone surrogate half.
+constexpr int kKeys[] = {
+    '0', '1',   '2',   '5',   '9',  '.',    kKeyBackspace, kKeyEnter, '-',  ' ',  '+',    'e',
+    'a', 0x660, 0x663, 0x627, 0xE9, 0x20AC, 0x1F600,       0x7F,      0x01, '\t', 0xD800, 0x10FFFF,
+};
+
+// The bytes of one input, read as they are needed; past the end everything reads 0.
+class Bytes {
+  public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Done() const { return at_ >= size_; }
+    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    unsigned Word() {
+        const unsigned high = Byte();
+        return (high << 8) | Byte();
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+[[noreturn]] void Broken(const std::vector<std::string>& trace, const std::string& what) {
+    std::fprintf(stderr, "fuzz_windows: %s\nafter this session (as a zanbarud script):\n", what.c_str());
+    for (const std::string& line : trace) std::fprintf(stderr, "%s\n", line.c_str());
+    std::abort();
+}
+
+// The script's escapes: "\", CR, LF and tab; Backspace as "\b" in a typed text.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string Utf8(int code) {
+    std::string out;
+    const auto cp = static_cast<unsigned>(code);
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// A paste built of pieces: digits, points, signs, blanks, Arabic digits and letters, long runs of nines.
+std::string BuiltText(Bytes& in) {
+    static constexpr std::string_view kPieces[] = {
+        "0", "1", "5", "9", ".", "-", "+", " ", "٣", "ب", "e", "999999999999999", "\r\n", "x",
+    };
+    const int count = in.Byte() % 24;
+    std::string text;
+    for (int i = 0; i < count; ++i) text += kPieces[in.Byte() % std::size(kPieces)];
+    return text;
+}
+
+// ASCII "inf" or "nan" in any letter case.
+bool MentionsInfinityOrNan(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+}
+
+// An optional minus, digits, and an optional point with digits: what FormatNumber and the fixed patterns
+// write.
+bool IsNumberText(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digits) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.') return false;
+    ++i;
+    const std::size_t fraction = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == text.size() && i > fraction;
+}
+
+bool TakesTheMouse(const Control& control) {
+    const ControlKind kind = control.Kind();
+    return kind != ControlKind::Shape && kind != ControlKind::Line && kind != ControlKind::Timer;
+}
+
+class Session {
+  public:
+    Session() : trace_(std::getenv("ZANBARUD_FUZZ_TRACE") != nullptr) {
+        program_.Start();
+        Form1& form = program_.MainWindow();
+        list1_ = Require<ListBox>(form, "List1");
+        list2_ = Require<ListBox>(form, "List2");
+        for (int c = 0; c < 3; ++c)
+            list3_[static_cast<std::size_t>(c)] = Require<ListBox>(form, IndexedName("List3", c));
+        stepCell_ = Require<Label>(form, "Label2(0)");
+        basicCell_ = Require<Label>(form, "Label2(1)");
+        for (const char* name : kFigureCells) figures_.push_back(Require<Control>(form, name));
+        Check();
+    }
+
+    void Run(Bytes& in) {
+        while (!in.Done() && !app_.QuitRequested()) {
+            Act(in);
+            Check();
+        }
+    }
+
+  private:
+    template <class T>
+    T* Require(const Window& window, const std::string& name) {
+        T* control = window.FindAs<T>(name);
+        if (control == nullptr) Broken(lines_, window.Name() + " has no control " + name);
+        return control;
+    }
+
+    void Log(std::string line) {
+        if (trace_) std::fprintf(stderr, "%s\n", line.c_str());
+        lines_.push_back(std::move(line));
+    }
+
+    static std::string ScriptName(const Control& control) {
+        const std::string& window = control.OwnerWindow().Name();
+        return window == "Form1" ? control.Name() : window + "." + control.Name();
+    }
+
+    std::vector<Window*> LoadedWindows() const {
+        std::vector<Window*> windows;
+        for (Window* window : app_.Windows()) {
+            if (window->Loaded()) windows.push_back(window);
+        }
+        return windows;
+    }
+
+    // The controls of every loaded window that `keep` accepts, picked by the next two bytes; null when
+    // there is none.
+    template <class T, class Keep>
+    T* Pick(Bytes& in, Keep keep) const {
+        std::vector<T*> found;
+        for (Window* window : LoadedWindows()) {
+            for (Control* control : window->Controls()) {
+                if (auto* typed = dynamic_cast<T*>(control); typed != nullptr && keep(*typed))
+                    found.push_back(typed);
+            }
+        }
+        const unsigned word = in.Word();
+        return found.empty() ? nullptr : found[word % found.size()];
+    }
+
+    // Mostly selections, clicks and keys; closing a window, which can end the session, now and then.
+    void Act(Bytes& in) {
+        const std::uint8_t action = in.Byte();
+        if (action < 60) {
+            Select(in);
+        } else if (action < 100) {
+            ClickOn(in, false);
+        } else if (action < 115) {
+            ClickOn(in, true);
+        } else if (action < 165) {
+            Type(in);
+        } else if (action < 200) {
+            Paste(in);
+        } else if (action < 225) {
+            Tick(in);
+        } else if (action < 235) {
+            const bool yes = in.Byte() % 2 != 0;
+            Log(yes ? "answer yes" : "answer no");
+            fakes_.messages.QueueAnswer(yes);
+        } else if (action < 250) {
+            Hover(in);
+        } else {
+            Close(in);
+        }
+    }
+
+    void Select(Bytes& in) {
+        ListControl* list = Pick<ListControl>(in, [](const ListControl&) { return true; });
+        const std::uint8_t b = in.Byte();
+        if (list == nullptr) return;
+        // Positions past either end too, which the list must ignore. A user's click always lands on an
+        // entry, so −1 (no entry) is not a click.
+        int position = b % (list->ListCount() + 2);
+        if (b == 0xFF) position = -2;
+        if (b == 0xFE) position = 1 << 30;
+        if (!app_.AcceptsInput(*list)) return;
+        const bool inRange = position >= 0 && position < list->ListCount();
+        Log((inRange ? "select " : "# out of range: select ") + ScriptName(*list) + " " +
+            std::to_string(position));
+        const int before = list->ListIndex();
+        list->ClickItem(position);
+        if (!inRange && Alive(list) && list->ListIndex() != before) {
+            Broken(lines_, "a click outside " + list->Name() + " changed its selection");
+        }
+    }
+
+    // Whether the control is still one of a window's (a closed secondary window is replaced by a new one
+    // at its next opening, and its controls go with it).
+    bool Alive(const Control* control) const {
+        for (Window* window : app_.Windows()) {
+            const std::vector<Control*>& controls = window->Controls();
+            if (std::find(controls.begin(), controls.end(), control) != controls.end()) return true;
+        }
+        return false;
+    }
+
+    void ClickOn(Bytes& in, bool doubleClick) {
+        Control* control = Pick<Control>(in, [](const Control& c) { return TakesTheMouse(c); });
+        if (control == nullptr || !app_.AcceptsInput(*control)) return;
+        Log((doubleClick ? "dblclick " : "click ") + ScriptName(*control));
+        control->Click();
+        // The first click may have closed its window or covered it; the second lands only where the user
+        // can still reach.
+        if (doubleClick && !app_.QuitRequested() && Alive(control) && app_.AcceptsInput(*control)) {
+            control->DblClick();
+        }
+    }
+
+    void Type(Bytes& in) {
+        TextBox* box = Pick<TextBox>(in, [](const TextBox&) { return true; });
+        const std::uint8_t b = in.Byte();
+        int key = kKeys[b % std::size(kKeys)];
+        if (b >= 0xF0) key = static_cast<int>((in.Word() << 8 | in.Byte()) % 0x110000);
+        if (box == nullptr || !app_.AcceptsInput(*box)) return;
+        if (key >= 0xD800 && key <= 0xDFFF) {
+            Log("# type " + ScriptName(*box) + " U+" + std::to_string(key) + " (a lone surrogate half)");
+        } else {
+            Log("type " + ScriptName(*box) + " " + Escaped(key == kKeyBackspace ? "\b" : Utf8(key)));
+        }
+        box->TypeKey(key);
+    }
+
+    void Paste(Bytes& in) {
+        Control* field = Pick<Control>(in, [](const Control& c) {
+            if (c.Kind() == ControlKind::TextBox) return true;
+            const auto* combo = dynamic_cast<const ComboBox*>(&c);
+            return combo != nullptr && combo->Style() == ComboStyle::DropDownCombo;
+        });
+        const std::uint8_t b = in.Byte();
+        const std::string text = b < 0x80 ? std::string(kPastes[b % std::size(kPastes)]) : BuiltText(in);
+        if (field == nullptr || !app_.AcceptsInput(*field)) return;
+        Log("set " + ScriptName(*field) + " " + Escaped(text));
+        if (auto* box = dynamic_cast<TextBox*>(field)) {
+            box->UserSetText(text);
+        } else {
+            static_cast<ComboBox*>(field)->SetText(text);
+        }
+    }
+
+    void Tick(Bytes& in) {
+        Timer* timer = Pick<Timer>(in, [](const Timer&) { return true; });
+        const std::uint8_t b = in.Byte();
+        // Mostly a few ticks; now and then enough for any slide to finish.
+        const int ticks = b == 0xFF ? 2000 : 1 + b % 48;
+        if (timer == nullptr) return;
+        Log("tick " + ScriptName(*timer) + " " + std::to_string(ticks));
+        const Window& window = timer->OwnerWindow();
+        for (int i = 0; i < ticks && !app_.QuitRequested(); ++i) {
+            // A tick may close the timer's window; a stopped timer ignores the rest.
+            if (!Alive(timer) || !window.Loaded() || !timer->Enabled() || timer->Interval() <= 0) break;
+            fakes_.clock.Advance(timer->Interval());
+            timer->Tick();
+        }
+    }
+
+    void Hover(Bytes& in) {
+        const std::vector<Window*> windows = LoadedWindows();
+        const std::uint8_t b = in.Byte();
+        if (b < 0x40) {
+            if (windows.empty()) return;
+            Window* window = windows[b % windows.size()];
+            if (!app_.AcceptsInput(*window)) return;
+            Log("hover " + window->Name());
+            window->MouseMove();
+            return;
+        }
+        Control* control = Pick<Control>(in, [](const Control& c) { return TakesTheMouse(c); });
+        if (control == nullptr || !app_.AcceptsInput(*control)) return;
+        Log("hover " + ScriptName(*control));
+        control->MouseMove();
+    }
+
+    void Close(Bytes& in) {
+        const std::vector<Window*> windows = LoadedWindows();
+        const std::uint8_t b = in.Byte();
+        if (windows.empty()) return;
+        Window* window = windows[b % windows.size()];
+        if (!app_.AcceptsInput(*window) || !window->ControlBox()) return;
+        Log("close " + window->Name());
+        window->RequestClose();
+        // With its last window closed the program ends, as on the desktop.
+        if (app_.Stack().empty()) app_.Quit();
+    }
+
+    void Check() {
+        const int k = list1_->ListIndex();
+        const int count = list1_->ListCount();
+        if (k < -1 || k >= count)
+            Broken(lines_, "List1 selects " + std::to_string(k) + " of " + std::to_string(count));
+        for (const ListBox* column : list3_) {
+            if (column->ListCount() != count || column->ListIndex() != k) {
+                Broken(lines_, column->Name() + " shows row " + std::to_string(column->ListIndex()) + " of " +
+                                   std::to_string(column->ListCount()) + " while List1 selects " +
+                                   std::to_string(k) + " of " + std::to_string(count));
+            }
+        }
+        if (k >= 0) {
+            if (stepCell_->Caption() != FormatNumber(k + 1)) {
+                Broken(lines_,
+                       "Label2(0) shows \"" + stepCell_->Caption() + "\" for step " + std::to_string(k + 1));
+            }
+            if (basicCell_->Caption() != list2_->List(k)) {
+                Broken(lines_, "Label2(1) shows \"" + basicCell_->Caption() + "\" where List2 has \"" +
+                                   list2_->List(k) + "\" for step " + std::to_string(k + 1));
+            }
+        } else if (!stepCell_->Caption().empty() || !basicCell_->Caption().empty()) {
+            Broken(lines_, "no step is selected but Label2(0) shows \"" + stepCell_->Caption() +
+                               "\" and Label2(1) \"" + basicCell_->Caption() + "\"");
+        }
+        for (const Control* cell : figures_) {
+            const std::string_view text = cell->DisplayText();
+            const bool shown = text.empty() || text == kNotANumberText || IsNumberText(text);
+            if (!shown || MentionsInfinityOrNan(text)) {
+                Broken(lines_, cell->Name() + " shows \"" + std::string(text) + "\", not a figure");
+            }
+        }
+    }
+
+    Application app_;
+    FakeServices fakes_{kFuzzDay};
+    Program program_{app_, fakes_.services};
+    bool trace_;
+    std::vector<std::string> lines_;
+    ListBox* list1_ = nullptr;
+    ListBox* list2_ = nullptr;
+    std::array<ListBox*, 3> list3_{};
+    Label* stepCell_ = nullptr;
+    Label* basicCell_ = nullptr;
+    std::vector<const Control*> figures_;
+};
+
+}  // namespace
+}  // namespace zanbarud
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zanbarud::Bytes in(data, size);
+    zanbarud::Session session;
+    session.Run(in);
+    return 0;
+}
