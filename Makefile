@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs what is missing first.
-.PHONY: deps run test asan clang build configure clean bench fuzz package
+.PHONY: deps run test asan clang build configure clean bench fuzz soak package
 
 PROGRAM := build/default/src/app/zanbarud
 
@@ -50,6 +50,19 @@ fuzz: deps
 		build/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			-artifact_prefix=$$artifacts/ $$corpus; \
 	done
+
+# A long random session on the windows under the sanitizers: the program runs SOAK_ACTIONS random user
+# actions, then a replay of their final state on a fresh start, and the figures of both runs must agree
+# (tests/soak/soak.hpp). Any sanitizer report, a leak included, fails it. The scripts and outputs stay in
+# build/asan/soak.
+SOAK_ACTIONS ?= 100000
+SOAK_SEED ?= 1
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan --target zanbarud zanbarud_soak
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		build/asan/tests/soak/zanbarud_soak --program build/asan/src/app/zanbarud \
+		--actions $(SOAK_ACTIONS) --seed $(SOAK_SEED) --work-dir build/asan/soak
 
 # A Debian package of the program in build/default/package/.
 package: build
