@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,6 +145,11 @@ void ControlBinder::ApplyColours() {
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::ButtonText, fore);
+    // The selected entry stays marked when its list loses the focus: the ladder shows the chosen step in
+    // three columns at once.
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
     widget_->setPalette(palette);
 }
 
@@ -1116,16 +1122,23 @@ class FrameBinder : public ControlBinder {
 // other controls, or shows no image, paints its background; an image alone lets the window show through.
 
 QSvgRenderer* ImageRenderer(const QString& name) {
-    // One renderer per image for the life of the program; the windows use a dozen pictures.
-    static QHash<QString, QSvgRenderer*> cache;
-    const auto found = cache.constFind(name);
-    if (found != cache.constEnd()) return found.value();
-    auto* renderer = new QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name));
+    // One renderer per image for the life of the application (they belong to it and go with it); the windows
+    // use a dozen pictures. A name without a picture is remembered as such.
+    struct Entry {
+        QPointer<QSvgRenderer> renderer;
+        bool missing = false;
+    };
+    static QHash<QString, Entry> cache;
+    Entry& entry = cache[name];
+    if (entry.missing || entry.renderer != nullptr) return entry.renderer;
+    auto* renderer =
+        new QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name), QCoreApplication::instance());
     if (!renderer->isValid()) {
         delete renderer;
-        renderer = nullptr;
+        entry.missing = true;
+        return nullptr;
     }
-    cache.insert(name, renderer);
+    entry.renderer = renderer;
     return renderer;
 }
 
