@@ -28,11 +28,16 @@ clang: deps
 	cmake --build --preset clang
 	ctest --preset clang --output-on-failure
 
-# Every benchmark by name, each measured for at least BENCH_MIN_TIME seconds.
+# Every benchmark by name, each measured for at least BENCH_MIN_TIME seconds; then the desktop program's
+# start-up time and memory against a minimal Qt program, STARTUP_RUNS alternating runs of each
+# (bench/startup/measure_startup.py).
 BENCH_MIN_TIME ?= 0.2
+STARTUP_RUNS ?= 15
 bench: configure
 	cmake --build --preset default --target zanbarud_bench
 	build/default/bench/zanbarud_bench --benchmark_min_time=$(BENCH_MIN_TIME)
+	cmake --build --preset default --target zanbarud zanbarud_startup_floor
+	python3 bench/startup/measure_startup.py --runs $(STARTUP_RUNS)
 
 # Each fuzz target fuzz/fuzz_NAME.cpp runs for FUZZ_SECONDS on build/fuzz/corpus/NAME: the committed seeds
 # of fuzz/corpus/NAME plus what earlier runs found. The committed corpus is never written to.
