@@ -173,13 +173,12 @@ void WindowBinder::ApplyGeometry() {
     widget_->setFixedSize(width, height);
     int left = Pixels(window_->Left());
     int top = Pixels(window_->Top());
-    if (window_->Left() == 0 && window_->Top() == 0) {
-        // Never placed by the window: centred on the screen, as a new window of the old platform was.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            left = area.x() + (area.width() - width - border) / 2;
-            top = area.y() + (area.height() - height - border - title) / 2;
-        }
+    // An edge the window never placed is centred on the screen, as a new window of the old platform was; the
+    // windows know the screen's width but not its height, so most place themselves across only.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        if (window_->Left() == 0) left = area.x() + (area.width() - width - border) / 2;
+        if (window_->Top() == 0) top = area.y() + std::max(0, (area.height() - height - border - title) / 2);
     }
     widget_->move(left, top);
 }

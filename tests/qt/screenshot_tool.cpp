@@ -61,6 +61,11 @@ class Walk {
         Spin(settle);
     }
 
+    void Hover(Window& window, const char* control) {
+        if (QWidget* widget = WidgetOf(window, control)) QTest::mouseMove(widget, widget->rect().center());
+        Spin(100);
+    }
+
     void ClickRow(Window& window, const char* control, int row, int settle = 500) {
         auto* list = qobject_cast<QListWidget*>(WidgetOf(window, control));
         if (list == nullptr || list->item(row) == nullptr) {
@@ -82,6 +87,12 @@ class Walk {
     void Run() {
         Form1& form1 = program_.MainWindow();
         Save(form1, QStringLiteral("form1"));
+        // The hover frames: over an icon of the right-hand panel, then over a panel button.
+        Hover(form1, "Image5");
+        Hover(form1, "Option1(0)");
+        Save(form1, QStringLiteral("form1_hover"));
+        if (QWidget* top = binding_.WidgetOf(form1)) QTest::mouseMove(top, QPoint(300, 200));
+        Spin(100);
         const char* panels[] = {"form1_mandate",  "form1_settlement", "form1_pension",    "form1_addition",
                                 "form1_gratuity", "form1_overtime",   "form1_percentage", "form1_leave"};
         for (int i = 0; i < Form1::kPanelCount; ++i) {
