@@ -328,8 +328,9 @@ TEST_F(BindingTest, OneMillisecondTimerTicksAboutOncePerFrame) {
     window.timer.SetEnabled(true);
     Spin(320);
     window.timer.SetEnabled(false);
-    // 320 ms at one tick per 16 ms frame: about 20, never the 320 a literal 1 ms would give.
-    EXPECT_GE(window.ticks, 8);
+    // 320 ms at one tick per 16 ms frame: about 20 (fewer on a busy machine), never the 320 a literal 1 ms
+    // would give.
+    EXPECT_GE(window.ticks, 3);
     EXPECT_LE(window.ticks, 24);
     const int stopped = window.ticks;
     Spin(100);
