@@ -142,9 +142,12 @@ void ControlBinder::ApplyColours() {
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Base, back);
     palette.setColor(QPalette::Button, back);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::Text, fore);
-    palette.setColor(QPalette::ButtonText, fore);
+    // A disabled control keeps the style's grey text, as the old platform greyed a disabled caption.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, fore);
+        }
+    }
     // The selected entry stays marked when its list loses the focus: the ladder shows the chosen step in
     // three columns at once.
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
@@ -321,7 +324,7 @@ class LabelBinder : public ControlBinder {
   private:
     // The face, size and wrapping that show the caption within the label. The layout was made for a narrower
     // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
-    // does not wrap, and a caption too wide for its label steps down a pixel or two rather than lose its end.
+    // does not wrap, and a caption too big for its label steps down a pixel or two rather than lose its end.
     void Fit() {
         const Label& label = Model();
         const QString text = label_->text();
@@ -333,8 +336,10 @@ class LabelBinder : public ControlBinder {
         const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
         const auto fits = [&](const QFont& font) {
             const QFontMetrics metrics(font);
-            if (!multiLine)
-                return metrics.horizontalAdvance(text) <= width && !text.contains(QLatin1Char('\n'));
+            if (!multiLine) {
+                return metrics.horizontalAdvance(text) <= width && metrics.height() <= height + 1 &&
+                       !text.contains(QLatin1Char('\n'));
+            }
             const QRect needed =
                 metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | horizontal, text);
             return needed.height() <= height;
@@ -344,8 +349,10 @@ class LabelBinder : public ControlBinder {
             const QFont reading = ToQFont(label.GetFont(), FontRole::LongText);
             if (fits(reading)) chosen = reading;
         }
-        if (!fits(chosen) && !multiLine) {
-            for (int step = 1; step <= 2; ++step) {
+        if (!fits(chosen)) {
+            // A wrapped text has more lines to lose than a one-line caption has width: one pixel at most.
+            const int steps = multiLine ? 1 : 2;
+            for (int step = 1; step <= steps; ++step) {
                 QFont smaller = control;
                 smaller.setPixelSize(control.pixelSize() - step);
                 chosen = smaller;
@@ -974,6 +981,7 @@ class ButtonBinder : public ControlBinder {
         switch (property) {
             case Property::Text:
                 button_->setText(ToQString(Caption()));
+                ApplyFont();
                 break;
             case Property::Value:
                 if (Checkable()) button_->setChecked(Checked());
@@ -981,9 +989,26 @@ class ButtonBinder : public ControlBinder {
             case Property::Style:
                 if (Graphical() != graphical_) Rebuild();
                 break;
+            case Property::Geometry:
+                ControlBinder::Apply(property);
+                ApplyFont();
+                break;
             default:
                 ControlBinder::Apply(property);
         }
+    }
+
+    // A caption wider than its button steps down a pixel or two rather than lose its ends.
+    void ApplyFont() override {
+        const QFont control = ToQFont(control_->GetFont(), FontRole::Control);
+        // The style's frame and margins inside a push button, or the box beside a check box's caption.
+        const int room = button_->width() - (graphical_ ? 8 : 22);
+        QFont chosen = control;
+        for (int step = 1; step <= 2 && QFontMetrics(chosen).horizontalAdvance(button_->text()) > room;
+             ++step) {
+            chosen.setPixelSize(control.pixelSize() - step);
+        }
+        if (button_->font() != chosen) button_->setFont(chosen);
     }
 
   private:

@@ -13,10 +13,11 @@ namespace zanbarud {
 
 namespace {
 
-// A window's Width and Height are its outer size, as the layout was designed: the client area is smaller by a
-// fixed single border on each side and, when the window has one, the title bar.
+// A window's Width and Height are its size as the layout was designed: the client area is smaller by a fixed
+// single border on each side. The title bar is not counted — the main window's right-hand panel, 7095 twips
+// high, fills a window 7170 high, as its 5700-twip width fills the 5775 of the narrow layout — so the window
+// manager's title bar comes on top of it.
 constexpr int kBorderPixels = 3;
-constexpr int kTitleBarPixels = 23;
 
 class FormWidget : public QWidget {
   public:
@@ -167,9 +168,8 @@ void WindowBinder::ForwardMouseMove() {
 void WindowBinder::ApplyGeometry() {
     if (window_ == nullptr) return;
     const int border = 2 * kBorderPixels;
-    const int title = HasTitleBar(*window_) ? kTitleBarPixels : 0;
     const int width = std::max(1, Pixels(window_->Width()) - border);
-    const int height = std::max(1, Pixels(window_->Height()) - border - title);
+    const int height = std::max(1, Pixels(window_->Height()) - border);
     widget_->setFixedSize(width, height);
     int left = Pixels(window_->Left());
     int top = Pixels(window_->Top());
@@ -178,7 +178,7 @@ void WindowBinder::ApplyGeometry() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         if (window_->Left() == 0) left = area.x() + (area.width() - width - border) / 2;
-        if (window_->Top() == 0) top = area.y() + std::max(0, (area.height() - height - border - title) / 2);
+        if (window_->Top() == 0) top = area.y() + std::max(0, (area.height() - height - border) / 2);
     }
     widget_->move(left, top);
 }
@@ -199,7 +199,7 @@ void WindowBinder::Apply(WindowProperty property) {
     switch (property) {
         case WindowProperty::Caption:
             widget_->setWindowTitle(ToQString(window_->Caption()));
-            ApplyGeometry();  // the title bar may have come or gone
+            ApplyFlags();  // the title bar may have come or gone
             break;
         case WindowProperty::Geometry:
             ApplyGeometry();

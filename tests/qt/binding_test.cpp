@@ -31,7 +31,7 @@ class DemoWindow : public Window {
   public:
     explicit DemoWindow(Application& app) : Window(app, "Demo") {
         SetCaption("نافذة تجريبية");
-        Move(0, 0, 6090, 4590);  // outer size: a client area of 400 × 277 pixels
+        Move(0, 0, 6090, 4590);  // a client area of 400 × 300 pixels
         SetBackColor({218, 226, 246});
         label.Move(150, 300, 1200, 240);
         label.SetCaption("الأساسي");
@@ -150,8 +150,8 @@ TEST_F(BindingTest, WindowShowsItsCaptionBackgroundAndClientSize) {
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->isVisible());
     EXPECT_EQ(top->windowTitle(), QString::fromUtf8("نافذة تجريبية"));
-    // 6090 × 4590 twips outside: less the border and the title bar inside.
-    EXPECT_EQ(top->size(), QSize(400, 277));
+    // 6090 × 4590 twips: less the border on each side.
+    EXPECT_EQ(top->size(), QSize(400, 300));
     EXPECT_EQ(top->minimumSize(), top->maximumSize());
     EXPECT_EQ(top->palette().color(QPalette::Window), QColor(218, 226, 246));
     window.Hide();
@@ -388,6 +388,15 @@ TEST_F(BindingTest, ColoursAndFontsFollowTheControl) {
     EXPECT_EQ(label->toolTip(), QString::fromUtf8("إنهاء"));
     window.label.SetMouseCursor(Cursor::Hand);
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(BindingTest, DisabledControlsShowGreyText) {
+    window.button.SetForeColor({0, 0, 192});
+    auto* button = Widget<QPushButton>("Command1");
+    EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 192));
+    window.button.SetEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 192));
 }
 
 TEST_F(BindingTest, CloseBoxAsksTheWindow) {

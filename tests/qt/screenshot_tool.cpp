@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QWidget>
@@ -45,6 +46,35 @@ class Walk {
         const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
         widget->grab().save(path);
         std::printf("%s\n", qPrintable(path));
+        ReportClipped(*widget);
+    }
+
+    // Labels and buttons whose text does not fit them as drawn, for the layout's authors.
+    static void ReportClipped(const QWidget& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
+            const QFontMetrics metrics(label->font());
+            const QRect needed = label->wordWrap()
+                                     ? metrics.boundingRect(QRect(0, 0, label->width() - 2, 100000),
+                                                            Qt::TextWordWrap, label->text())
+                                     : metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());
+            if (needed.width() > label->width() || needed.height() > label->height() + 1) {
+                std::fprintf(stderr, "clipped: %s.%s has %dx%d px, needs %dx%d\n",
+                             qPrintable(window.objectName()), qPrintable(label->objectName()), label->width(),
+                             label->height(), needed.width(), needed.height());
+            }
+        }
+        const QRect client = window.rect();
+        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(&window) || child->objectName().isEmpty()) continue;
+            const QRect area = child->geometry();
+            // Out of view on purpose (a panel waiting at the left) is not cut; a part past the bottom is.
+            if (area.bottom() > client.bottom() && area.top() < client.bottom()) {
+                std::fprintf(stderr, "cut by the window's bottom: %s.%s (bottom %d px, client %d px)\n",
+                             qPrintable(window.objectName()), qPrintable(child->objectName()),
+                             area.bottom() + 1, client.height());
+            }
+        }
     }
 
     QWidget* WidgetOf(Window& window, const char* control) {
