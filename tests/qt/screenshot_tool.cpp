@@ -16,6 +16,7 @@
 #include "platform/fakes.hpp"
 #include "qt/qt_application.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_services.hpp"
 #include "ui/form1.hpp"
 #include "ui/program.hpp"
 
@@ -192,6 +193,22 @@ int main(int argc, char** argv) {
                        .save(QString::fromLocal8Bit(argv[8]))
                    ? 0
                    : 1;
+    }
+    // qt_screenshots --print OUT.pdf: the ladder of rank six of the general civil service, printed as the
+    // print icon prints it, into a PDF file.
+    if (argc == 3 && QString::fromLatin1(argv[1]) == QLatin1String("--print")) {
+        Application app;
+        FakeServices fakes(DateTime{2026, 12, 22, 10, 15, 5, 0});
+        QtPrinter printer(QString::fromLocal8Bit(argv[2]));
+        Services services{fakes.clock, fakes.calendar, fakes.messages, fakes.clipboard,
+                          printer,     fakes.shell,    fakes.beeper};
+        QtBinding binding(app);
+        Program program(app, services);
+        program.Start();
+        program.MainWindow().FindAs<ListBox>("Combo2")->ClickItem(5);
+        fakes.messages.QueueAnswer(true);
+        program.MainWindow().Find("Image5")->Click();
+        return fakes.messages.Shown().size() == 1 ? 0 : 1;
     }
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
