@@ -498,6 +498,22 @@ TEST_F(BindingTest, MergeNotPenFillLeavesWhatLiesBeneathMaskedByTheFill) {
     EXPECT_EQ(plain.pixelColor(centre * plain.devicePixelRatio()), QColor(0, 255, 0));
 }
 
+TEST_F(BindingTest, HoverFrameLetsThePointerThroughToWhatLiesBeneath) {
+    // Shape6 over the picture: a move over it is the picture's, as the highlight must not hide its button.
+    int moves = 0;
+    window.picture.OnMouseMove = [&] { ++moves; };
+    window.shape.Move(window.picture.Left(), window.picture.Top(), window.picture.Width(),
+                      window.picture.Height());
+    window.shape.SetVisible(true);
+    window.shape.BringToFront();
+    QWidget* top = binding.WidgetOf(window);
+    const QPoint centre = Widget("Image3")->geometry().center();
+    EXPECT_TRUE(Widget("Shape6")->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(top->childAt(centre), Widget("Image3"));
+    QTest::mouseMove(Widget("Image3"), Widget("Image3")->rect().center());
+    EXPECT_EQ(moves, 1);
+}
+
 TEST_F(BindingTest, PictureDrawsItsImage) {
     QWidget* picture = Widget("Image3");
     const QImage image = picture->grab().toImage();
