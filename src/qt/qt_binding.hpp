@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,7 +43,8 @@ class QtBinding {
     bool AcceptsGesture(const Control& control) const;
     bool AcceptsGesture(const Window& window) const;
 
-    // Timers: a tick that falls while a handler or a modal box runs waits until it returns.
+    // Timers: a tick that falls while a handler or a modal box runs waits until it returns (DeferTick
+    // notes that one waits; the end of the handler or box runs it).
     bool AcceptsTick() const;
     void DeferTick();
 
