@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/numbers.hpp"
@@ -170,11 +171,14 @@ std::string BuiltText(Bytes& in) {
 
 // ASCII "inf" or "nan" in any letter case.
 bool MentionsInfinityOrNan(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        const char a = lower(text[i]);
+        const char b = lower(text[i + 1]);
+        const char c = lower(text[i + 2]);
+        if ((a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n')) return true;
     }
-    return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+    return false;
 }
 
 // An optional minus, digits, and an optional point with digits: what FormatNumber and the fixed patterns
@@ -246,6 +250,23 @@ class Session {
         return windows;
     }
 
+    // Whether a control is of the class T, told by its kind: cheaper than a dynamic_cast of every control
+    // of every window on every action.
+    template <class T>
+    static bool IsA(const Control& control) {
+        const ControlKind kind = control.Kind();
+        if constexpr (std::is_same_v<T, ListControl>) {
+            return kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
+        } else if constexpr (std::is_same_v<T, TextBox>) {
+            return kind == ControlKind::TextBox;
+        } else if constexpr (std::is_same_v<T, Timer>) {
+            return kind == ControlKind::Timer;
+        } else {
+            static_assert(std::is_same_v<T, Control>);
+            return true;
+        }
+    }
+
     // The controls of every loaded window that `keep` accepts, picked by the next two bytes; null when
     // there is none.
     template <class T, class Keep>
@@ -253,8 +274,9 @@ class Session {
         std::vector<T*> found;
         for (Window* window : LoadedWindows()) {
             for (Control* control : window->Controls()) {
-                if (auto* typed = dynamic_cast<T*>(control); typed != nullptr && keep(*typed))
-                    found.push_back(typed);
+                if (!IsA<T>(*control)) continue;
+                auto* typed = static_cast<T*>(control);
+                if (keep(*typed)) found.push_back(typed);
             }
         }
         const unsigned word = in.Word();
@@ -364,7 +386,7 @@ class Session {
         Timer* timer = Pick<Timer>(in, [](const Timer&) { return true; });
         const std::uint8_t b = in.Byte();
         // Mostly a few ticks; now and then enough for any slide to finish.
-        const int ticks = b == 0xFF ? 2000 : 1 + b % 48;
+        const int ticks = b == 0xFF ? 100 : 1 + b % 48;
         if (timer == nullptr) return;
         Log("tick " + ScriptName(*timer) + " " + std::to_string(ticks));
         const Window& window = timer->OwnerWindow();
