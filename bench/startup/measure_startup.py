@@ -12,8 +12,10 @@ serves both: QT_QPA_PLATFORM=offscreen, then, when xvfb-run is installed, the xc
 started once for all the runs of both programs, so that the server's own start is not measured.
 
 The floor is made fair: it sets up its QApplication as the program does (right to left, the Fusion style,
-Noto Sans Arabic UI at 11 px as the default font) and its window has the main window's size, so what the
-ratios show is the program's own work: its windows, controls, icons and figures.
+Noto Sans Arabic UI at 11 px as the default font), loads the program's two other faces (the bold control face
+and Noto Naskh Arabic, the reading face), and its window has the main window's size, so what the ratios show
+is the program's own work: its windows, controls, icons, figures and the font sizes and fallback faces its
+captions need. It sets no window icon and has no compiled-in resources.
 
 Printed: per platform, the median wall time and the median and highest peak RSS of each program, and the two
 ratios program / floor beside their targets. The exit status is 0 whatever the ratios (this is a report);

@@ -1,10 +1,12 @@
 // The floor for the desktop program's start-up: the least a Qt Widgets program does to show Arabic text on
-// screen. One QApplication set up the way the real program sets up its own (right to left, the Fusion style,
-// the control face as the default font), one window of the main window's size with one label, and an exit as
-// soon as the window has painted. measure_startup.py compares the real program with this one.
+// screen in the program's look. One QApplication set up the way the real program sets up its own (right to
+// left, the Fusion style, the control face as the default font), the program's other two faces loaded (bold
+// controls, the reading face of long texts), one window of the main window's size with one label, and an exit
+// as soon as the window has painted. measure_startup.py compares the real program with this one.
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -50,10 +52,19 @@ int main(int argc, char** argv) {
     font.setPixelSize(kFontPixelSize);
     QApplication::setFont(font);
 
+    const QString text = QString::fromUtf8("برنامج زنبرود 4.1");
+    // Every window of the program shows bold captions and a text in the reading face, so loading those faces
+    // is the look's cost, not the program's: the floor pays it too.
+    QFont bold = font;
+    bold.setBold(true);
+    QFont reading(QStringLiteral("Noto Naskh Arabic"));
+    reading.setPixelSize(kFontPixelSize);
+    for (const QFont& face : {bold, reading}) static_cast<void>(QFontMetrics(face).horizontalAdvance(text));
+
     QWidget window;
     window.resize(kWindowWidth, kWindowHeight);
     auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QString::fromUtf8("برنامج زنبرود 4.1"), &window));
+    layout->addWidget(new QLabel(text, &window));
     window.installEventFilter(new QuitAfterPaint(&window));
     window.show();
     return QApplication::exec();
