@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/cli_script_runner.hpp"
 #include "model/numbers.hpp"
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
@@ -108,33 +109,6 @@ class Bytes {
     std::fprintf(stderr, "fuzz_windows: %s\nafter this session (as a zanbarud script):\n", what.c_str());
     for (const std::string& line : trace) std::fprintf(stderr, "%s\n", line.c_str());
     std::abort();
-}
-
-// The script's escapes: "\", CR, LF and tab; Backspace as "\b" in a typed text.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 std::string Utf8(int code) {
@@ -360,7 +334,8 @@ class Session {
         if (key >= 0xD800 && key <= 0xDFFF) {
             Log("# type " + ScriptName(*box) + " U+" + std::to_string(key) + " (a lone surrogate half)");
         } else {
-            Log("type " + ScriptName(*box) + " " + Escaped(key == kKeyBackspace ? "\b" : Utf8(key)));
+            Log("type " + ScriptName(*box) + " " +
+                (key == kKeyBackspace ? std::string("\\b") : EscapeScriptText(Utf8(key))));
         }
         box->TypeKey(key);
     }
@@ -374,7 +349,7 @@ class Session {
         const std::uint8_t b = in.Byte();
         const std::string text = b < 0x80 ? std::string(kPastes[b % std::size(kPastes)]) : BuiltText(in);
         if (field == nullptr || !app_.AcceptsInput(*field)) return;
-        Log("set " + ScriptName(*field) + " " + Escaped(text));
+        Log("set " + ScriptName(*field) + " " + EscapeScriptText(text));
         if (auto* box = dynamic_cast<TextBox*>(field)) {
             box->UserSetText(text);
         } else {

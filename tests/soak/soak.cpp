@@ -472,9 +472,9 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     }
 }
 
-void CheckRun(const std::string& what, const ProgramRun& run, const Twin& twin, bool twinFailed,
+void CheckRun(const std::string& what, const ProgramRun& run, const Twin& twin,
               std::vector<std::string>& problems) {
-    const int expectedStatus = twinFailed ? 1 : 0;
+    const int expectedStatus = twin.runner.Failed() ? 1 : 0;
     if (run.status != expectedStatus) {
         problems.push_back(what + ": the program exited " + std::to_string(run.status) + ", not " +
                            std::to_string(expectedStatus));
@@ -487,6 +487,21 @@ void CheckRun(const std::string& what, const ProgramRun& run, const Twin& twin, 
         problems.push_back(what + ": output differs from the windows' own; " +
                            FirstDifference(twin.out.str(), run.out));
     }
+}
+
+// Ends the script with the final prints, has the program run it, checks that run against the twin's and
+// reads the final prints back.
+std::optional<Printed> FinishAndRun(const std::string& what, const Options& options,
+                                    const std::filesystem::path& path, ScriptWriter& script, const Twin& twin,
+                                    const std::vector<std::string>& references,
+                                    std::vector<std::string>& problems) {
+    for (const std::string& reference : references) script.Write("print " + reference);
+    WriteFile(path, script.Text());
+    const ProgramRun run = RunScriptProgram(options, path);
+    CheckRun(what, run, twin, problems);
+    std::optional<Printed> printed = ReadFinalPrints(run.out, references);
+    if (!printed) problems.push_back(what + ": the output does not end with its final prints");
+    return printed;
 }
 
 DateTime StartOf(const Options& options) {
@@ -719,17 +734,11 @@ Report RunSoak(const Options& options) {
     }
     sessionWriter.ReturnToMainWindow();
     const std::vector<std::string> references = FinalPrints(session.program.MainWindow());
-    for (const std::string& reference : references) sessionScript.Write("print " + reference);
-    WriteFile(sessionPath, sessionScript.Text());
 
     // 2. The program runs it and must print what the twin printed.
-    const ProgramRun first = RunScriptProgram(options, sessionPath);
-    CheckRun("the session", first, session, session.runner.Failed(), report.problems);
-    const std::optional<Printed> final = ReadFinalPrints(first.out, references);
-    if (!final) {
-        report.problems.push_back("the session's output does not end with its final prints");
-        return report;
-    }
+    const std::optional<Printed> final = FinishAndRun("the session", options, sessionPath, sessionScript,
+                                                      session, references, report.problems);
+    if (!final) return report;
 
     // 3. The final state replayed on a fresh start.
     Twin replay(start);
@@ -745,16 +754,9 @@ Report RunSoak(const Options& options) {
     ReplayWriter writer(replay, replayScript, *final, start, report);
     writer.Write(dry.Unmatched());
     writer.ReportUnmatched();
-    for (const std::string& reference : references) replayScript.Write("print " + reference);
-    WriteFile(replayPath, replayScript.Text());
-
-    const ProgramRun second = RunScriptProgram(options, replayPath);
-    CheckRun("the replay", second, replay, replay.runner.Failed(), report.problems);
-    const std::optional<Printed> replayed = ReadFinalPrints(second.out, references);
-    if (!replayed) {
-        report.problems.push_back("the replay's output does not end with its final prints");
-        return report;
-    }
+    const std::optional<Printed> replayed =
+        FinishAndRun("the replay", options, replayPath, replayScript, replay, references, report.problems);
+    if (!replayed) return report;
 
     std::vector<std::string_view> compared(std::begin(kFigureCells), std::end(kFigureCells));
     compared.emplace_back("Form1");
