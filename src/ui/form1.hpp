@@ -19,6 +19,7 @@
 #include "ui/overtime_panel.hpp"
 #include "ui/pension_panel.hpp"
 #include "ui/percentage_panel.hpp"
+#include "ui/print_page.hpp"
 #include "ui/secondary_windows.hpp"
 #include "ui/settlement_panel.hpp"
 
@@ -81,6 +82,9 @@ class Form1 : public Window, public MainWindowState {
 
     // The printer icon Image5.
     void PrintScale();
+    // The page PrintScale prints, without its question: the selected scale and rank and the ladder as
+    // shown (for a preview or a PDF file of the same page).
+    PrintedPage LadderPage() const;
 
     MandatePanel& Mandate() { return mandate_; }
     SettlementPanel& Settlement() { return settlement_; }

@@ -80,6 +80,23 @@ TEST_F(Form1PrintTest, YesPrintsTitleHeadingsAndOneLinePerStep) {
     EXPECT_EQ(texts.back().xCm, 6);
 }
 
+TEST_F(Form1PrintTest, CallsThePrinterInItsOrder) {
+    // The page, the title's font, the title, the body size once, then the texts line by line.
+    services.messages.QueueAnswer(true);
+    Click("Image5");
+    using Kind = FakePrinter::CallKind;
+    std::vector<Kind> expected = {Kind::SetPage, Kind::SetFont, Kind::PrintText, Kind::SetFontSize};
+    expected.insert(expected.end(), 3 + 15 * 3, Kind::PrintText);
+    expected.push_back(Kind::EndDocument);
+    std::vector<Kind> seen;
+    for (const FakePrinter::Call& call : services.printer.Calls()) seen.push_back(call.kind);
+    EXPECT_EQ(seen, expected);
+    const std::vector<FakePrinter::Call>& calls = services.printer.Calls();
+    ASSERT_GT(calls.size(), 4u);
+    EXPECT_EQ(calls[1].font, (PrintFont{"MS Sans Serif", 16, false, Rgb{0, 0, 0}}));
+    EXPECT_EQ(calls[3].font.size, 14);
+}
+
 TEST_F(Form1PrintTest, PrintsTheNetColumnAsShownWithTheAllowance) {
     Click("Check1");
     services.messages.QueueAnswer(true);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+
+namespace zanbarud {
+
+// One text of a printed page, at its place in centimetres from the page's top left corner.
+struct PrintedText {
+    double xCm = 0;
+    double yCm = 0;
+    double size = 0;  // points
+    std::string text;
+    friend bool operator==(const PrintedText&, const PrintedText&) = default;
+};
+
+// A page as the windows print it, A4 portrait: one face, weight and colour for every text, and the texts in
+// the order they are printed, each at its own size. Anything that shows the page (a preview, a PDF file)
+// draws these very texts.
+struct PrintedPage {
+    PrintFont font;  // face, weight and colour; the size is each text's own
+    std::vector<PrintedText> texts;
+};
+
+// The page of a rank's step ladder: the title with the scale and rank names, the three column headings,
+// and one line per row of the three ladder columns with their texts as the columns show them.
+PrintedPage BuildLadderPage(std::string_view scaleName, std::string_view rankName, const ListBox& steps,
+                            const ListBox& basics, const ListBox& nets);
+
+// Prints the page: its size, the font at the first text's size, every text (the size set again only where
+// it changes), then the end of the document.
+void PrintPage(const PrintedPage& page, Printer& printer);
+
+}  // namespace zanbarud
