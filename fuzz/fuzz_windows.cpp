@@ -22,8 +22,10 @@
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
 #include "platform/fakes.hpp"
+#include "platform/utf8.hpp"
 #include "platform/window.hpp"
 #include "ui/form1.hpp"
+#include "ui/form1_figure_cells.hpp"
 #include "ui/program.hpp"
 
 namespace zanbarud {
@@ -31,16 +33,6 @@ namespace {
 
 // A fixed day, so that an input means the same session on every run.
 constexpr DateTime kFuzzDay{2024, 3, 1, 10, 0, 0, 0};
-
-// The figure cells of the main window: step details, cost of living and every panel's results.
-constexpr const char* kFigureCells[] = {
-    "Label2(0)",    "Label2(1)",    "Label2(2)",  "Label2(3)",  "Label2(4)",   "Label2(5)",   "Label2(6)",
-    "Label2(7)",    "Label2(8)",    "Label2(18)", "Label2(19)", "Label2(20)",  "Label3(0)",   "Label3(1)",
-    "Label3(2)",    "Label3(3)",    "Label3(4)",  "Label3(5)",  "Label5",      "Label7",      "Label24",
-    "Label27",      "Label28",      "Label028",   "Label43",    "Label8",      "Label34",     "Label35",
-    "Label3(16)",   "Label3(19)",   "Label3(21)", "Text16",     "TextHsab(7)", "TextHsab(8)", "TextHsab(9)",
-    "TextHsab(10)", "TextHsab(11)", "Label36",    "Text7",      "Text15",      "Text12",
-};
 
 // Texts worth pasting: the empty field, plain and odd figures, overflowing ones, what is not a number.
 const std::string kHugeDigits(400, '9');
@@ -111,27 +103,6 @@ class Bytes {
     std::abort();
 }
 
-std::string Utf8(int code) {
-    std::string out;
-    const auto cp = static_cast<unsigned>(code);
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 // A paste built of pieces: digits, points, signs, blanks, Arabic digits and letters, long runs of nines.
 std::string BuiltText(Bytes& in) {
     static constexpr std::string_view kPieces[] = {
@@ -187,7 +158,7 @@ class Session {
             list3_[static_cast<std::size_t>(c)] = Require<ListBox>(form, IndexedName("List3", c));
         stepCell_ = Require<Label>(form, "Label2(0)");
         basicCell_ = Require<Label>(form, "Label2(1)");
-        for (const char* name : kFigureCells) figures_.push_back(Require<Control>(form, name));
+        for (std::string_view name : kForm1FigureCells) figures_.push_back(Require<Control>(form, name));
         Check();
     }
 
@@ -200,9 +171,9 @@ class Session {
 
   private:
     template <class T>
-    T* Require(const Window& window, const std::string& name) {
+    T* Require(const Window& window, std::string_view name) {
         T* control = window.FindAs<T>(name);
-        if (control == nullptr) Broken(lines_, window.Name() + " has no control " + name);
+        if (control == nullptr) Broken(lines_, window.Name() + " has no control " + std::string(name));
         return control;
     }
 
@@ -335,7 +306,7 @@ class Session {
             Log("# type " + ScriptName(*box) + " U+" + std::to_string(key) + " (a lone surrogate half)");
         } else {
             Log("type " + ScriptName(*box) + " " +
-                (key == kKeyBackspace ? std::string("\\b") : EscapeScriptText(Utf8(key))));
+                (key == kKeyBackspace ? std::string("\\b") : EscapeScriptText(EncodeUtf8(key))));
         }
         box->TypeKey(key);
     }

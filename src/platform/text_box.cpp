@@ -2,6 +2,7 @@
 
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
+#include "platform/utf8.hpp"
 
 namespace zanbarud {
 
@@ -26,30 +27,6 @@ std::size_t ByteOffset(std::string_view text, int index) {
         ++seen;
     }
     return text.size();
-}
-
-// UTF-8 of a code point; empty for what is not a character (surrogate halves, beyond U+10FFFF).
-std::string EncodeUtf8(int code) {
-    std::string out;
-    const auto cp = static_cast<unsigned>(code);
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-        // not a character on its own
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp <= 0x10FFFF) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
 }
 
 }  // namespace

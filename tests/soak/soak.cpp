@@ -25,22 +25,13 @@
 #include "platform/fakes.hpp"
 #include "platform/window.hpp"
 #include "ui/form1.hpp"
+#include "ui/form1_figure_cells.hpp"
 #include "ui/program.hpp"
 
 extern char** environ;
 
 namespace zanbarud::soak {
 namespace {
-
-// The figure cells of the main window: step details, cost of living and every panel's results.
-constexpr std::string_view kFigureCells[] = {
-    "Label2(0)",    "Label2(1)",    "Label2(2)",  "Label2(3)",  "Label2(4)",   "Label2(5)",   "Label2(6)",
-    "Label2(7)",    "Label2(8)",    "Label2(18)", "Label2(19)", "Label2(20)",  "Label3(0)",   "Label3(1)",
-    "Label3(2)",    "Label3(3)",    "Label3(4)",  "Label3(5)",  "Label5",      "Label7",      "Label24",
-    "Label27",      "Label28",      "Label028",   "Label43",    "Label8",      "Label34",     "Label35",
-    "Label3(16)",   "Label3(19)",   "Label3(21)", "Text16",     "TextHsab(7)", "TextHsab(8)", "TextHsab(9)",
-    "TextHsab(10)", "TextHsab(11)", "Label36",    "Text7",      "Text15",      "Text12",
-};
 
 // Figures that keep what happened before, not only the present inputs: the gratuity total that a panel
 // button last wrote unrounded, the absence amount and the teachers' award of a list that may no longer be
@@ -381,7 +372,7 @@ std::vector<std::string> FinalPrints(const Form1& form) {
         if (!reference.empty()) references.push_back(std::move(reference));
     }
     references.emplace_back("Form1");
-    for (std::string_view cell : kFigureCells) references.emplace_back(cell);
+    for (std::string_view cell : kForm1FigureCells) references.emplace_back(cell);
     return references;
 }
 
@@ -758,7 +749,7 @@ Report RunSoak(const Options& options) {
         FinishAndRun("the replay", options, replayPath, replayScript, replay, references, report.problems);
     if (!replayed) return report;
 
-    std::vector<std::string_view> compared(std::begin(kFigureCells), std::end(kFigureCells));
+    std::vector<std::string_view> compared(std::begin(kForm1FigureCells), std::end(kForm1FigureCells));
     compared.emplace_back("Form1");
     for (std::string_view cell : compared) {
         if (Contains(kHistoryFigures, cell)) continue;
