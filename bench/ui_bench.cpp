@@ -102,6 +102,7 @@ void SelectEveryStep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(selections),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["selections"] = static_cast<double>(selections);
+    state.SetLabel("per_selection target: under 50us");
 }
 BENCHMARK(SelectEveryStep)->Unit(benchmark::kMillisecond);
 
