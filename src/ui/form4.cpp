@@ -33,11 +33,14 @@ constexpr std::string_view kInactiveTab = "form4_tab_inactive";
 
 // The table is set in a smaller type than the controls, so that the long conditions fit a page.
 constexpr double kTableFontSize = 7.5;
-// Text measure of that type: the mean advance of an Arabic character and the height of a line, with the
-// inner margin of a cell, all in twips. Cell heights follow from them, so every text keeps its lines.
-constexpr double kCharacterWidth = 68;
-constexpr double kLineHeight = 195;
-constexpr double kCellPadding = 45;
+// Text measure of that type, in twips: the advance of a character (the face's mean, taken a little wide so
+// that a line never holds more words than the measure allows), the height of a line, and the inner margins
+// of a cell across its width and above and below its lines. Cell heights follow from them, so every text
+// keeps its lines.
+constexpr double kCharacterWidth = 66;
+constexpr double kLineHeight = 210;
+constexpr double kSidePadding = 30;
+constexpr double kEndPadding = 15;
 
 constexpr double kTableMargin = 30;
 constexpr double kHeadingHeight = 300;
@@ -64,23 +67,53 @@ int CountCharacters(std::string_view text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The lines a paragraph takes in a cell this wide, broken between words as the text is drawn: a word that
+// does not fit on the line goes to the next one, a word longer than a whole line takes the lines it covers.
+int WrappedLines(std::string_view paragraph, double width) {
+    const double room = std::max(kCharacterWidth, width - 2 * kSidePadding);
+    int lines = 1;
+    double used = -1;  // no word on the first line yet
+    std::size_t start = 0;
+    while (start <= paragraph.size()) {
+        std::size_t end = paragraph.find(' ', start);
+        if (end == std::string_view::npos) end = paragraph.size();
+        if (end == start) {  // a space that ends the paragraph, or a second one, hangs past the line
+            start = end + 1;
+            continue;
+        }
+        const double word = CountCharacters(paragraph.substr(start, end - start)) * kCharacterWidth;
+        if (used < 0) {
+            used = word;
+        } else if (used + kCharacterWidth + word <= room) {
+            used += kCharacterWidth + word;
+        } else {
+            ++lines;
+            used = word;
+        }
+        if (used > room) {
+            const int extra = static_cast<int>((used - 1) / room);
+            lines += extra;
+            used -= extra * room;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 // The height a cell of this width needs to show the text with its line breaks, wrapping long paragraphs.
 double NeededHeight(std::string_view text, double width) {
-    const int perLine = std::max(1, static_cast<int>((width - 2 * kCellPadding) / kCharacterWidth));
     int lines = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find("\r\n", start);
         const bool last = end == std::string_view::npos;
         if (last) end = text.size();
-        const int characters = CountCharacters(text.substr(start, end - start));
-        // A text that ends in a line break has no paragraph after it.
-        if (!(last && characters == 0 && start > 0))
-            lines += std::max(1, (characters + perLine - 1) / perLine);
+        // A text that ends in a line break keeps an empty last line after it.
+        lines += WrappedLines(text.substr(start, end - start), width);
         if (last) break;
         start = end + 2;
     }
-    return lines * kLineHeight + 2 * kCellPadding;
+    return lines * kLineHeight + 2 * kEndPadding;
 }
 
 struct LaidLine {

@@ -142,6 +142,50 @@ TEST_F(Form4Test, CellsAreRuledWithoutOverlapAndFitTheirPage) {
     }
 }
 
+// Every cell is as tall as the lines its text takes in the table's 7.5 pt type: 210 twips a line (the face
+// draws it 14 pixels high), a final line break keeping an empty last line. The counts of the multi-line cells
+// are those the desktop face wraps each text into at its column's width; every other cell has one line.
+TEST_F(Form4Test, EveryCellIsAsTallAsItsWrappedText) {
+    constexpr double kLine = 210;
+    struct Case {
+        const char* cell;
+        int lines;
+    };
+    const Case multiLine[] = {
+        {"RowName(1)", 5},         {"Amount1(0)", 2},         {"Beneficiaries1(0)", 6},
+        {"Conditions1(0)", 12},    {"Amount2(0)", 2},         {"Beneficiaries2(0)", 3},
+        {"Beneficiaries3(0)", 2},  {"Beneficiaries4(0)", 2},  {"Amount5(0)", 2},
+        {"Beneficiaries6(0)", 4},  {"Amount7(0)", 2},         {"Beneficiaries7(0)", 3},
+        {"Conditions9(0)", 2},     {"Conditions10(0)", 2},    {"Beneficiaries11(0)", 2},
+        {"Conditions11(0)", 2},    {"RowName(12)", 3},        {"SubRow12(0)", 2},
+        {"SubRow12(1)", 3},        {"Amount12(0)", 2},        {"Amount12(1)", 2},
+        {"Beneficiaries12(1)", 2}, {"Amount13(0)", 2},        {"Beneficiaries13(0)", 3},
+        {"RowName(14)", 2},        {"Amount14(0)", 2},        {"Amount14(1)", 2},
+        {"Beneficiaries14(1)", 2}, {"Beneficiaries15(0)", 3}, {"Beneficiaries16(0)", 2},
+        {"Beneficiaries16(1)", 3}, {"Beneficiaries16(2)", 2}, {"Conditions16(0)", 2},
+    };
+    // The counts hold for the columns' widths, right to left, and the half column beside a split name.
+    const double widths[] = {360, 1185, 1275, 2340, 2340, 592.5};
+    int checked = 0;
+    for (int page = 0; page < 2; ++page) {
+        for (const Label* cell : CellsOf(page)) {
+            SCOPED_TRACE(cell->Name());
+            EXPECT_EQ(cell->GetFont().size, 7.5);
+            EXPECT_NE(std::find(std::begin(widths), std::end(widths), cell->Width()), std::end(widths));
+            int lines = 1;
+            for (const Case& c : multiLine) {
+                if (cell->Name() == c.cell) lines = c.lines;
+            }
+            EXPECT_GE(cell->Height(), lines * kLine) << lines << " lines";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 90);
+    // The two cells that used to lose their last line.
+    EXPECT_GE(Get<Label>("Beneficiaries1(0)").Height(), 1170);
+    EXPECT_GE(Get<Label>("Beneficiaries6(0)").Height(), 780);
+}
+
 TEST_F(Form4Test, ColoursOfHeadingsCellsAndRowNumbers) {
     struct Case {
         const char* cell;
