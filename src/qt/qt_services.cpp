@@ -8,16 +8,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUrl>
 
-#include "qt/qt_fonts.hpp"
 #include "qt/qt_modal.hpp"
 #include "qt/qt_text.hpp"
 
@@ -118,7 +114,7 @@ void QtPrinter::SetFont(const PrintFont& font) { font_ = font; }
 void QtPrinter::SetFontSize(double points) { font_.size = points; }
 
 void QtPrinter::PrintText(double xCm, double yCm, std::string_view text) {
-    items_.push_back(Item{font_, xCm, yCm, std::string(text)});
+    items_.push_back(PageText{font_, xCm, yCm, std::string(text)});
 }
 
 bool QtPrinter::PrepareTarget(QPrinter& printer) const {
@@ -149,32 +145,12 @@ bool QtPrinter::PrepareTarget(QPrinter& printer) const {
 }
 
 void QtPrinter::EndDocument() {
-    std::vector<Item> items;
+    std::vector<PageText> items;
     items.swap(items_);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("zanbarud"));
     if (!PrepareTarget(printer)) return;
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    painter.setLayoutDirection(Qt::RightToLeft);
-    const double dotsPerCm = printer.resolution() / 2.54;
-    for (const Item& item : items) {
-        QFont font(ResolveFontFamily(item.font.name, FontRole::Control));
-        font.setPointSizeF(item.font.size);
-        font.setBold(item.font.bold);
-        painter.setFont(font);
-        painter.setPen(ToQColor(item.font.colour));
-        const QFontMetricsF metrics(font, &printer);
-        // The position is the top left corner of the text's line, as the old platform placed it.
-        const QString text = ToQString(item.text);
-        const QPointF topLeft(item.xCm * dotsPerCm, item.yCm * dotsPerCm);
-        const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text) + 1, metrics.height()));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, text);
-    }
-    painter.end();
+    PrintPageTexts(printer, items);
 }
 
 }  // namespace zanbarud

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services.hpp"
+#include "qt/qt_print_page.hpp"
 
 class QPrinter;
 
@@ -65,17 +66,11 @@ class QtPrinter : public Printer {
     std::function<bool(QPrinter& printer)> ChooseTarget;
 
   private:
-    struct Item {
-        PrintFont font;
-        double xCm;
-        double yCm;
-        std::string text;
-    };
     bool PrepareTarget(QPrinter& printer) const;
 
     QString pdfFile_;
     PrintFont font_{"MS Sans Serif", 10, false, {0, 0, 0}};
-    std::vector<Item> items_;
+    std::vector<PageText> items_;
 };
 
 }  // namespace zanbarud

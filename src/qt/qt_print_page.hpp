@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+#include "ui/print_page.hpp"
+
+class QPainter;
+class QPrinter;
+
+namespace zanbarud {
+
+// One text of a page as the windows' printer calls place it: the font in effect, the position of the top
+// left corner of its line in centimetres from the page's top left corner, the text.
+struct PageText {
+    PrintFont font;
+    double xCm = 0;
+    double yCm = 0;
+    std::string text;
+};
+
+// The texts of a page, through the very printer calls that print it (PrintPage), so that what is previewed
+// or saved is what the printer icon prints.
+std::vector<PageText> PageTexts(const PrintedPage& page);
+
+// The sheet of the windows' pages: A4 portrait, the whole of it, no margins.
+void PreparePageLayout(QPrinter& printer);
+
+// Draws the texts on a painter begun on `printer` (a printer, a PDF file, a preview page), right to left,
+// each placed with the left end of its line at its position.
+void PaintPageTexts(QPainter& painter, QPrinter& printer, const std::vector<PageText>& texts);
+
+// Paints the texts as one page on the printer, prepared as above; false when the painter cannot begin.
+bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts);
+
+}  // namespace zanbarud
