@@ -15,17 +15,21 @@ constexpr double kFrameWidth = 3615;
 constexpr double kFrameTop = 3480;
 constexpr double kFrameHeight = 3135;
 
-// Columns, right to left: headings, the entered figures, the amounts and the add-or-deduct choice.
-constexpr double kHeadingLeft = 1815;
-constexpr double kHeadingWidth = 1680;
+// Columns, right to left: headings (as wide as "النسبة من الأساسي للدرجة" needs), the entered figures, the
+// amounts and the add-or-deduct choice.
+constexpr double kHeadingLeft = 1725;
+constexpr double kHeadingWidth = 1815;
 constexpr double kInputLeft = 1065;
-constexpr double kPercentInputWidth = 690;
+constexpr double kPercentInputWidth = 645;
 constexpr double kPercentSignLeft = 885;
 constexpr double kPercentSignWidth = 165;
-constexpr double kMiddleLeft = 885;
-constexpr double kMiddleWidth = 870;
+constexpr double kMiddleLeft = 870;
+constexpr double kMiddleWidth = 840;
 constexpr double kAmountLeft = 120;
 constexpr double kAmountWidth = 735;
+// The amounts' heading reaches a little past its column on both sides: "قيمة النسبة" is wider.
+constexpr double kAmountHeadingLeft = 90;
+constexpr double kAmountHeadingWidth = 855;
 
 constexpr double kFirstPctTop = 645;
 constexpr double kBasicPctTop = 990;
@@ -48,7 +52,8 @@ AdditionPanel::AdditionPanel(Window& form, MainWindowState& host, Services& serv
     frame_ = &form_.Make<Frame>("Frame16");
     PlacePanelFrame(*frame_, "", kFrameWidth, kFrameTop, kFrameHeight);
 
-    MakePanelHeading(form_, "Label6(34)", frame_, texts.AmountHeading, kAmountLeft, 300, kAmountWidth);
+    MakePanelHeading(form_, "Label6(34)", frame_, texts.AmountHeading, kAmountHeadingLeft, 300,
+                     kAmountHeadingWidth);
 
     MakePanelHeading(form_, "Label6(35)", frame_, texts.FirstSalaryPctHeading, kHeadingLeft, kFirstPctTop,
                      kHeadingWidth);

@@ -177,20 +177,22 @@ void Form1::CreateIconStrip() {
 }
 
 void Form1::CreateSelectionLists() {
-    // The three lists stand one under the other on the right, beside the ladder.
+    // The three lists stand one under the other on the right, beside the ladder, each as high as a whole
+    // number of its 195-twip rows and its border: the rank list shows ten ranks and scrolls to the rest.
     combo3_.Move(2820, 1380, 2760, 1065);
     combo1_.Move(2820, 2520, 2760, 1785);
-    combo2_.Move(2820, 4380, 2760, 2055);
+    combo2_.Move(2820, 4380, 2760, 1980);
     for (ListBox* list : {&combo3_, &combo1_, &combo2_}) StyleList(*list);
 
-    check1_.Move(4740, 6525, 840, 420);
+    check1_.Move(4830, 6525, 750, 420);
     check1_.SetGraphical(true);
     check1_.SetBackColor(kCellBack);
     check1_.SetForeColor(kCellText);
     check1_.SetToolTip(CostOfLivingSwitchTooltip());
     check1_.SetCaption(CostOfLivingSwitchCaption(false, kDesignRateText));
 
-    command2_.Move(2820, 6525, 1830, 420);
+    // Wide enough for its caption, "تحسين المستوى للمعلمين".
+    command2_.Move(2820, 6525, 1920, 420);
     command2_.SetBackColor(kCellBack);
     command2_.SetForeColor(kCellText);
     command2_.SetCaption(kTeacherButton);

@@ -108,18 +108,19 @@ Form3::Form3(Application& app, Services& services)
         list->SetForeColor(kValueText);
     }
 
-    // Step details: four rows of two caption and value pairs.
+    // Step details: four rows of two caption and value pairs. The captions are wide enough for "انتداب
+    // خارجي" with a margin inside their border; the figures are short.
     frame5_.Move(120, 60, 3720, 1320);
     frame5_.SetCaption(kDetailsCaption);
     frame5_.SetBackColor(kWindowColour);
     for (std::size_t i = 0; i < std::size(kDetailCells); ++i) {
         const DetailCell& cell = kDetailCells[i];
         const double top = 270 + cell.row * 255;
-        const double captionLeft = cell.column == 0 ? 2700 : 900;
-        MakeHeading(*this, IndexedName("Label1", cell.index), cell.caption, frame5_, captionLeft, top, 960,
+        const double captionLeft = cell.column == 0 ? 2640 : 840;
+        MakeHeading(*this, IndexedName("Label1", cell.index), cell.caption, frame5_, captionLeft, top, 1020,
                     240);
-        details_[i] = &MakeValueCell(*this, IndexedName("Label2", cell.index), frame5_, captionLeft - 795,
-                                     top, 780, 240);
+        details_[i] = &MakeValueCell(*this, IndexedName("Label2", cell.index), frame5_, captionLeft - 735,
+                                     top, 720, 240);
     }
 
     // The percentage panel: basic salary, allowance and net on top, then the additions and the deductions.
@@ -138,12 +139,13 @@ Form3::Form3(Application& app, Services& services)
         textHsab_[static_cast<std::size_t>(index)] = &box;
     };
 
-    MakeCaption(*this, "Label6(0)", texts.BasicHeading, frame10_, 2280, 270, 1320, 285);
-    makeField(0, frame10_, 1080, 240, 1140);
-    MakeCaption(*this, "Label6(20)", kCostOfLivingHeading, frame10_, 2280, 570, 1320, 285);
-    costOfLiving_ = &MakeValueCell(*this, "Label2(20)", frame10_, 1080, 540, 1140, 285);
-    MakeCaption(*this, "Label6(11)", kNetHeading, frame10_, 2280, 870, 1320, 285);
-    makeField(11, frame10_, 1080, 840, 1140);
+    // The captions take the width of the longest, " +10% بدل غلاء المعيشة"; the figures stand to their left.
+    MakeCaption(*this, "Label6(0)", texts.BasicHeading, frame10_, 1830, 270, 1770, 285);
+    makeField(0, frame10_, 900, 240, 900);
+    MakeCaption(*this, "Label6(20)", kCostOfLivingHeading, frame10_, 1830, 570, 1770, 285);
+    costOfLiving_ = &MakeValueCell(*this, "Label2(20)", frame10_, 900, 540, 900, 285);
+    MakeCaption(*this, "Label6(11)", kNetHeading, frame10_, 1830, 870, 1770, 285);
+    makeField(11, frame10_, 900, 840, 900);
 
     // Additions and deductions share one layout: a percentage of the first step and its amount, a
     // percentage of the basic salary and its amount, a fixed amount.

@@ -12,11 +12,11 @@ constexpr double kFrameWidth = 2655;
 constexpr double kFrameTop = 4200;
 constexpr double kFrameHeight = 2280;
 
-// Right to left: headings, then the figures.
-constexpr double kHeadingLeft = 1140;
-constexpr double kHeadingWidth = 1395;
+// Right to left: headings (as wide as "مبلغ تعويض الإجازات" needs), then the figures.
+constexpr double kHeadingLeft = 1065;
+constexpr double kHeadingWidth = 1500;
 constexpr double kValueLeft = 120;
-constexpr double kValueWidth = 960;
+constexpr double kValueWidth = 930;
 
 }  // namespace
 

@@ -15,12 +15,13 @@ constexpr double kFrameWidth = 2895;
 constexpr double kFrameTop = 3720;
 constexpr double kFrameHeight = 2895;
 
-// The grid's columns, right to left: days, hours per day, total hours, pay.
-constexpr double kDaysLeft = 2130;
-constexpr double kDaysWidth = 645;
+// The grid's columns, right to left: days, hours per day, total hours, pay; the hours columns as wide as
+// their headings "في اليوم" and "الإجمالي" need.
+constexpr double kDaysLeft = 2145;
+constexpr double kDaysWidth = 630;
 constexpr double kPerDayLeft = 1470;
-constexpr double kTotalLeft = 810;
-constexpr double kHoursWidth = 615;
+constexpr double kTotalLeft = 795;
+constexpr double kHoursWidth = 645;
 constexpr double kPayLeft = 120;
 constexpr double kPayWidth = 645;
 constexpr double kWorkingRowTop = 795;

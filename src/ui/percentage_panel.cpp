@@ -16,7 +16,7 @@ constexpr double kFrameTop = 3480;
 constexpr double kFrameHeight = 3135;
 
 // The top row, right to left: basic salary, cost-of-living amount, result; each heading over its cell.
-constexpr double kTopColumnWidth = 1125;
+constexpr double kTopColumnWidth = 1155;
 constexpr double kBasicLeft = 2490;
 constexpr double kCostOfLivingLeft = 1305;
 constexpr double kNetLeft = 120;
