@@ -69,7 +69,8 @@ Form2::Form2(Application& app, Services& services, Window& owner)
     PlaceText(label7_, kAboutProgramName, 120, 180, 5040, 420, blue, Alignment::Center);
     label7_.SetFontSize(14);
     label7_.SetFontBold(true);
-    PlaceText(label2_, AboutLabel2Text(), 120, 840, 5865, 660, blue, Alignment::Center);
+    // Three lines of 8.25 pt text, 225 twips each.
+    PlaceText(label2_, AboutLabel2Text(), 120, 795, 5865, 690, blue, Alignment::Center);
     PlaceText(label11_, CreditText, 120, 1500, 5865, 240, ToRgb(kAboutCreditColour), Alignment::Center);
     label11_.SetMouseCursor(Cursor::Hand);
 
@@ -91,7 +92,7 @@ Form2::Form2(Application& app, Services& services, Window& owner)
     }
 
     PlaceText(label4_, kAboutScalesNote, 120, 1860, 5865, 840, blue, Alignment::Right);
-    PlaceText(label38_, kAboutThanksText, 120, 2820, 5865, 660, ToRgb(kAboutThanksColour), Alignment::Center);
+    PlaceText(label38_, kAboutThanksText, 120, 2805, 5865, 690, ToRgb(kAboutThanksColour), Alignment::Center);
 
     PlaceButton(image5_, "feedback", kSendFeedbackTooltip, 5400, 3570);
     PlaceButton(image7_, "latest_version", kLatestVersionTooltip, 4860, 3570);
