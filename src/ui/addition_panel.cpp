@@ -17,18 +17,18 @@ constexpr double kFrameHeight = 3135;
 
 // Columns, right to left: headings (as wide as "النسبة من الأساسي للدرجة" needs), the entered figures, the
 // amounts and the add-or-deduct choice.
-constexpr double kHeadingLeft = 1725;
+constexpr double kHeadingLeft = 1695;
 constexpr double kHeadingWidth = 1815;
-constexpr double kInputLeft = 1065;
+constexpr double kInputLeft = 1035;
 constexpr double kPercentInputWidth = 645;
-constexpr double kPercentSignLeft = 885;
+constexpr double kPercentSignLeft = 855;
 constexpr double kPercentSignWidth = 165;
-constexpr double kMiddleLeft = 870;
+constexpr double kMiddleLeft = 840;
 constexpr double kMiddleWidth = 840;
-constexpr double kAmountLeft = 120;
+constexpr double kAmountLeft = 90;
 constexpr double kAmountWidth = 735;
 // The amounts' heading reaches a little past its column on both sides: "قيمة النسبة" is wider.
-constexpr double kAmountHeadingLeft = 90;
+constexpr double kAmountHeadingLeft = 60;
 constexpr double kAmountHeadingWidth = 855;
 
 constexpr double kFirstPctTop = 645;
