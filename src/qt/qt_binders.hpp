@@ -35,13 +35,26 @@ class ControlBinder {
     ControlBinder(const ControlBinder&) = delete;
     ControlBinder& operator=(const ControlBinder&) = delete;
 
-    // Creates the widget under `parent`, copies the whole state and starts observing.
+    // Starts observing the control, then creates the widget under `parent` and copies the whole state.
     void Attach(QWidget* parent);
+    // The two halves of Attach: a control inside a container that has not come into view yet is observed
+    // (so that it is known, and its destruction too) but gets its widget only when the container shows.
+    void Observe();
+    void Create(QWidget* parent);
+    bool Created() const { return created_; }
 
     Control* GetControl() const { return control_; }
     bool Alive() const { return control_ != nullptr; }
     QWidget* Widget() const { return widget_; }
     WindowBinder& Owner() const { return *owner_; }
+
+    // A container's children get widgets once the container has been in view: shown in the model, and its
+    // widget meeting its parent's area. Until then they cost nothing (a panel waiting off the window's edge).
+    void MarkContainer() { container_ = true; }
+    bool IsContainer() const { return container_; }
+    bool InView() const;
+    bool Open() const { return open_; }
+    void SetOpen() { open_ = true; }
 
     // Whether a gesture may reach the control now.
     bool Accepts() const;
@@ -55,6 +68,8 @@ class ControlBinder {
 
     // A container's child was bound under this binder's widget.
     virtual void ChildBound() {}
+    // The widget has become visible on the screen (itself, its container or its window shown).
+    virtual void Shown() {}
 
   protected:
     class ApplyScope {
@@ -73,6 +88,9 @@ class ControlBinder {
     // Copies one property; the base handles what every kind shares.
     virtual void Apply(Property property);
     void ApplyAll();
+    // True while ApplyAll copies everything: work that depends on several properties waits for AppliedAll.
+    bool ApplyingAll() const { return applyingAll_; }
+    virtual void AppliedAll() {}
     // Replaces the widget by a new one (a text box turning multi-line, a check box turning graphical).
     void Rebuild();
 
@@ -90,6 +108,10 @@ class ControlBinder {
     // Weak: the observer slot holds the token, so that it dies with the control.
     std::weak_ptr<LifeToken> token_;
     int applying_ = 0;
+    bool applyingAll_ = false;
+    bool created_ = false;
+    bool container_ = false;
+    bool open_ = false;
 };
 
 class WindowBinder {
@@ -111,6 +133,10 @@ class WindowBinder {
     void Sweep();
 
     ControlBinder* BinderOf(const Control* control) const;
+    // The control's widget, made now if its container has not been in view yet (null for a timer).
+    QWidget* WidgetFor(const Control& control);
+    // Gives widgets to the children of containers that have come into view.
+    void RevealContainers();
     // The widget a control of this window goes into: its container's, or the window's.
     QWidget* ParentFor(const Control& control);
     // Puts the children of `parent` in the stacking order of their controls' ZOrder.
@@ -134,6 +160,11 @@ class WindowBinder {
     void ApplyGeometry();
     void ApplyFlags();
     ControlBinder* Bind(Control& control);
+    // Whether the children of `container` (null: the window) get their widgets now.
+    bool ShowsChildren(ControlBinder* container);
+    void Create(ControlBinder& binder);
+    void OpenContainer(ControlBinder& container);
+    void Realize(ControlBinder& binder);
     void WindowGone();
 
     QtBinding* binding_;

@@ -49,8 +49,8 @@ QWidget* QtBinding::WidgetOf(const Window& window) const {
 QWidget* QtBinding::WidgetOf(const Control& control) const {
     const auto found = windows_.find(&control.OwnerWindow());
     if (found == windows_.end()) return nullptr;
-    const ControlBinder* binder = found->second->BinderOf(&control);
-    return binder ? binder->Widget() : nullptr;
+    // A control of a container that has not been in view yet gets its widget now.
+    return found->second->WidgetFor(control);
 }
 
 bool QtBinding::AcceptsGesture(const Control& control) const {

@@ -35,7 +35,8 @@ class QtBinding {
 
     // The top-level widget of a window, or null while it is not bound.
     QWidget* WidgetOf(const Window& window) const;
-    // The widget of a control (null for a timer or an unbound control).
+    // The widget of a control (null for a timer or an unbound control). A control inside a container that
+    // has not been in view yet gets its widget on this call.
     QWidget* WidgetOf(const Control& control) const;
 
     // Whether a user gesture may reach the control now: the control model's rule, and no handler or modal

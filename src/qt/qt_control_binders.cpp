@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTextCursor>
@@ -41,16 +42,33 @@ ControlBinder::~ControlBinder() {
 }
 
 void ControlBinder::Attach(QWidget* parent) {
+    Observe();
+    Create(parent);
+}
+
+void ControlBinder::Observe() {
+    auto token = std::make_shared<LifeToken>();
+    token->gone = [this] { ControlGone(); };
+    token_ = token;
+    // Before the widget exists the changes have nowhere to go: Create copies the state as it is then.
+    control_->SetObserver([this, token](Control&, Property property) { Apply(property); });
+}
+
+void ControlBinder::Create(QWidget* parent) {
+    if (control_ == nullptr || created_) return;
+    created_ = true;
     widget_ = CreateWidget(parent);
     if (widget_ != nullptr) {
         widget_->setObjectName(ToQString(control_->Name()));
         widget_->setMouseTracking(true);
     }
-    auto token = std::make_shared<LifeToken>();
-    token->gone = [this] { ControlGone(); };
-    token_ = token;
-    control_->SetObserver([this, token](Control&, Property property) { Apply(property); });
     ApplyAll();
+}
+
+bool ControlBinder::InView() const {
+    if (control_ == nullptr || widget_ == nullptr || !control_->Visible()) return false;
+    const QWidget* parent = widget_->parentWidget();
+    return parent != nullptr && widget_->geometry().intersects(parent->rect());
 }
 
 void ControlBinder::ControlGone() {
@@ -85,7 +103,12 @@ void ControlBinder::ApplyAll() {
         Property::Picture, Property::Shape,     Property::Interval,
     };
     ApplyScope scope(*this);
+    // A rebuild inside ApplyAll copies everything again; the outer one finishes.
+    const bool outer = applyingAll_;
+    applyingAll_ = true;
     for (Property property : kAll) Apply(property);
+    applyingAll_ = outer;
+    if (!outer) AppliedAll();
 }
 
 void ControlBinder::Apply(Property property) {
@@ -94,9 +117,11 @@ void ControlBinder::Apply(Property property) {
     switch (property) {
         case Property::Geometry:
             ApplyGeometry();
+            if (container_ && !applyingAll_) owner_->RevealContainers();
             break;
         case Property::Visible:
             widget_->setVisible(control_->Visible());
+            if (container_ && !applyingAll_) owner_->RevealContainers();
             break;
         case Property::Enabled:
             widget_->setEnabled(control_->Enabled());
@@ -194,6 +219,10 @@ class Bound : public Base {
         event->accept();
         binder_.ForwardMouseMove();
     }
+    void showEvent(QShowEvent* event) override {
+        Base::showEvent(event);
+        binder_.Shown();
+    }
     ControlBinder& binder_;
 };
 
@@ -285,6 +314,24 @@ bool IsLongText(std::string_view text) {
     return characters > 40;
 }
 
+// One letter on each of the text's lines that hold any: laid out in a face, no less high than the text is (a
+// line is as high as the face's own metrics whatever it holds, and wrapping only adds lines), and it needs no
+// fallback face.
+QString LineSample(const QString& text) {
+    QString sample;
+    bool open = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            open = false;
+        } else if (!open) {
+            if (!sample.isEmpty()) sample += QLatin1Char('\n');
+            sample += QChar(0x0628);
+            open = true;
+        }
+    }
+    return sample;
+}
+
 class LabelBinder : public ControlBinder {
   public:
     LabelBinder(WindowBinder& owner, Label& label) : ControlBinder(owner, label) {}
@@ -320,12 +367,28 @@ class LabelBinder : public ControlBinder {
     }
 
     void ApplyFont() override { Fit(); }
+    void AppliedAll() override {
+        if (fitPending_) Fit();
+    }
+
+  public:
+    void Shown() override {
+        if (fitPending_) Fit();
+    }
 
   private:
     // The face, size and wrapping that show the caption within the label. The layout was made for a narrower
     // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
     // does not wrap, and a caption too big for its label steps down a pixel or two rather than lose its end.
+    // Measuring is the costly part of binding a label, so it waits until the label is on the screen (a
+    // hidden one may hold a long text it never shows) and is done once for all of ApplyAll's properties.
     void Fit() {
+        if (control_ == nullptr || label_ == nullptr) return;
+        if (ApplyingAll() || !label_->isVisible()) {
+            fitPending_ = true;
+            return;
+        }
+        fitPending_ = false;
         const Label& label = Model();
         const QString text = label_->text();
         const QFont control = ToQFont(label.GetFont(), FontRole::Control);
@@ -334,29 +397,35 @@ class LabelBinder : public ControlBinder {
         const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
         const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
         const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
+        // Measuring shapes the text, loading the fallback faces of characters the face lacks; the tests that
+        // need no shaping come first.
         const auto fits = [&](const QFont& font) {
             const QFontMetrics metrics(font);
             if (!multiLine) {
-                return metrics.horizontalAdvance(text) <= width && metrics.height() <= height + 1 &&
-                       !text.contains(QLatin1Char('\n'));
+                return !text.contains(QLatin1Char('\n')) && metrics.height() <= height + 1 &&
+                       metrics.horizontalAdvance(text) <= width;
             }
-            const QRect needed =
-                metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | horizontal, text);
-            return needed.height() <= height;
+            const int flags = Qt::TextWordWrap | horizontal;
+            const QRect box(0, 0, width, 100000);
+            if (metrics.boundingRect(box, flags, LineSample(text)).height() > height) return false;
+            return metrics.boundingRect(box, flags, text).height() <= height;
         };
         QFont chosen = control;
+        bool fitted = false;
         if (IsLongText(label.Caption())) {
             const QFont reading = ToQFont(label.GetFont(), FontRole::LongText);
-            if (fits(reading)) chosen = reading;
+            fitted = fits(reading);
+            if (fitted) chosen = reading;
         }
-        if (!fits(chosen)) {
+        if (!fitted && !fits(chosen)) {
             // A wrapped text has more lines to lose than a one-line caption has width: one pixel at most.
+            // The last step is taken whether it fits or not.
             const int steps = multiLine ? 1 : 2;
             for (int step = 1; step <= steps; ++step) {
                 QFont smaller = control;
                 smaller.setPixelSize(control.pixelSize() - step);
                 chosen = smaller;
-                if (fits(smaller)) break;
+                if (step == steps || fits(smaller)) break;
             }
         }
         label_->setWordWrap(multiLine);
@@ -365,6 +434,7 @@ class LabelBinder : public ControlBinder {
     }
 
     QPointer<LabelWidget> label_;
+    bool fitPending_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -887,6 +957,9 @@ class ComboBoxBinder : public ControlBinder {
             case Property::Style: {
                 const bool editable = Model().Style() == ComboStyle::DropDownCombo;
                 if (combo_->isEditable() != editable) {
+                    // Placed first: a drop-down never placed sizes itself to its contents on turning
+                    // editable, and measuring a Latin sample there loads a fallback face no caption needs.
+                    if (!combo_->testAttribute(Qt::WA_Resized)) ApplyGeometry();
                     combo_->setEditable(editable);
                     if (editable) {
                         combo_->lineEdit()->setMouseTracking(true);
@@ -998,8 +1071,14 @@ class ButtonBinder : public ControlBinder {
         }
     }
 
-    // A caption wider than its button steps down a pixel or two rather than lose its ends.
+    // A caption wider than its button steps down a pixel or two rather than lose its ends. Measured once the
+    // button is on the screen, as a label's caption is.
     void ApplyFont() override {
+        if (ApplyingAll() || !button_->isVisible()) {
+            fontPending_ = true;
+            return;
+        }
+        fontPending_ = false;
         const QFont control = ToQFont(control_->GetFont(), FontRole::Control);
         // The style's frame and margins inside a push button, or the box beside a check box's caption.
         const int room = button_->width() - (graphical_ ? 8 : 22);
@@ -1009,6 +1088,14 @@ class ButtonBinder : public ControlBinder {
             chosen.setPixelSize(control.pixelSize() - step);
         }
         if (button_->font() != chosen) button_->setFont(chosen);
+    }
+    void AppliedAll() override {
+        if (fontPending_) ApplyFont();
+    }
+
+  public:
+    void Shown() override {
+        if (fontPending_ && control_ != nullptr && button_ != nullptr) ApplyFont();
     }
 
   private:
@@ -1024,6 +1111,7 @@ class ButtonBinder : public ControlBinder {
 
     QPointer<QAbstractButton> button_;
     bool graphical_ = false;
+    bool fontPending_ = false;
 };
 
 class CheckBoxBinder : public ButtonBinder {

@@ -90,6 +90,69 @@ QWidget* WindowBinder::ParentFor(const Control& control) {
     return widget_;
 }
 
+QWidget* WindowBinder::WidgetFor(const Control& control) {
+    ControlBinder* binder = BinderOf(&control);
+    if (binder == nullptr) return nullptr;
+    if (!binder->Created()) Realize(*binder);
+    return binder->Widget();
+}
+
+void WindowBinder::Realize(ControlBinder& binder) {
+    // The containers from the outside in, each opened whether in view or not.
+    Control* container = binder.GetControl() != nullptr ? binder.GetControl()->Container() : nullptr;
+    ControlBinder* containerBinder = container != nullptr ? BinderOf(container) : nullptr;
+    if (containerBinder == nullptr) {
+        Create(binder);
+        return;
+    }
+    if (!containerBinder->Created()) Realize(*containerBinder);
+    if (!containerBinder->Open()) OpenContainer(*containerBinder);
+    if (!binder.Created()) Create(binder);
+}
+
+bool WindowBinder::ShowsChildren(ControlBinder* container) {
+    if (container == nullptr) return true;
+    if (!container->Created()) return false;
+    if (!container->Open() && container->InView()) container->SetOpen();
+    return container->Open();
+}
+
+void WindowBinder::Create(ControlBinder& binder) {
+    Control* control = binder.GetControl();
+    if (control == nullptr || binder.Created()) return;
+    binder.Create(ParentFor(*control));
+    if (binder.IsContainer()) {
+        binder.ChildBound();
+        if (binder.InView()) OpenContainer(binder);
+    }
+    if (Control* container = control->Container()) {
+        if (ControlBinder* containerBinder = BinderOf(container)) containerBinder->ChildBound();
+    }
+}
+
+void WindowBinder::OpenContainer(ControlBinder& container) {
+    container.SetOpen();
+    const Control* control = container.GetControl();
+    if (control == nullptr || container.Widget() == nullptr) return;
+    // By position: creating a child adds no binder, but a child that is a container in view opens in turn.
+    bool created = false;
+    for (std::size_t i = 0; i < binders_.size(); ++i) {
+        ControlBinder& child = *binders_[i];
+        if (!child.Alive() || child.Created() || child.GetControl()->Container() != control) continue;
+        Create(child);
+        created = true;
+    }
+    if (created) Restack(container.Widget());
+}
+
+void WindowBinder::RevealContainers() {
+    for (std::size_t i = 0; i < binders_.size(); ++i) {
+        ControlBinder& binder = *binders_[i];
+        if (binder.Alive() && binder.IsContainer() && binder.Created() && !binder.Open() && binder.InView())
+            OpenContainer(binder);
+    }
+}
+
 void WindowBinder::SyncControls() {
     if (window_ == nullptr || widget_ == nullptr) return;
     const std::vector<Control*>& controls = window_->Controls();
@@ -110,15 +173,18 @@ void WindowBinder::SyncControls() {
 
 ControlBinder* WindowBinder::Bind(Control& control) {
     if (ControlBinder* existing = BinderOf(&control)) return existing;
-    QWidget* parent = ParentFor(control);
+    ControlBinder* containerBinder = nullptr;
+    if (Control* container = control.Container()) {
+        containerBinder = Bind(*container);
+        containerBinder->MarkContainer();
+    }
     std::unique_ptr<ControlBinder> binder = MakeControlBinder(*this, control);
     ControlBinder* raw = binder.get();
     byControl_[&control] = raw;
     binders_.push_back(std::move(binder));
-    raw->Attach(parent);
-    if (Control* container = control.Container()) {
-        if (ControlBinder* containerBinder = BinderOf(container)) containerBinder->ChildBound();
-    }
+    raw->Observe();
+    // A timer has no widget and runs wherever it is.
+    if (control.Kind() == ControlKind::Timer || ShowsChildren(containerBinder)) Create(*raw);
     return raw;
 }
 
@@ -181,6 +247,8 @@ void WindowBinder::ApplyGeometry() {
         if (window_->Top() == 0) top = area.y() + std::max(0, (area.height() - height - border) / 2);
     }
     widget_->move(left, top);
+    // A container that lay beyond a narrower window's edge may be in view now.
+    RevealContainers();
 }
 
 void WindowBinder::ApplyFlags() {
