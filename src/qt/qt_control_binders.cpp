@@ -392,10 +392,15 @@ class LabelBinder : public ControlBinder {
         const Label& label = Model();
         const QString text = label_->text();
         const QFont control = ToQFont(label.GetFont(), FontRole::Control);
-        const int width = std::max(1, label_->width() - 2);
         const int height = label_->height();
         const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
         const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
+        // Qt draws a wrapped right-to-left line that ends in a space one space further left, past the box;
+        // the wider left margin keeps that line's end visible. A pixel on each side keeps the first and last
+        // letters clear of a border.
+        const QMargins margins = multiLine ? QMargins(4, 0, 1, 0) : QMargins(1, 0, 1, 0);
+        if (label_->contentsMargins() != margins) label_->setContentsMargins(margins);
+        const int width = std::max(1, label_->width() - margins.left() - margins.right());
         const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
         // Measuring shapes the text, loading the fallback faces of characters the face lacks; the tests that
         // need no shaping come first.

@@ -13,11 +13,11 @@ namespace zanbarud {
 
 namespace {
 
-// A window's Width and Height are its size as the layout was designed: the client area is smaller by a fixed
-// single border on each side. The title bar is not counted — the main window's right-hand panel, 7095 twips
-// high, fills a window 7170 high, as its 5700-twip width fills the 5775 of the narrow layout — so the window
-// manager's title bar comes on top of it.
-constexpr int kBorderPixels = 3;
+// A window's Width and Height are its size as the layout was designed: the client area is smaller by the fixed
+// single border, 75 twips (5 pixels) across both sides. The title bar is not counted — the main window's
+// right-hand panel, 7095 twips high, fills a window 7170 high, as its 5700-twip width fills the 5775 of the
+// narrow layout — so the window manager's title bar comes on top of it.
+constexpr int kBorderPixelsBothSides = 5;
 
 class FormWidget : public QWidget {
   public:
@@ -233,7 +233,7 @@ void WindowBinder::ForwardMouseMove() {
 
 void WindowBinder::ApplyGeometry() {
     if (window_ == nullptr) return;
-    const int border = 2 * kBorderPixels;
+    const int border = kBorderPixelsBothSides;
     const int width = std::max(1, Pixels(window_->Width()) - border);
     const int height = std::max(1, Pixels(window_->Height()) - border);
     widget_->setFixedSize(width, height);

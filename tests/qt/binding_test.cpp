@@ -31,7 +31,7 @@ class DemoWindow : public Window {
   public:
     explicit DemoWindow(Application& app) : Window(app, "Demo") {
         SetCaption("نافذة تجريبية");
-        Move(0, 0, 6090, 4590);  // a client area of 400 × 300 pixels
+        Move(0, 0, 6075, 4575);  // a client area of 400 × 300 pixels
         SetBackColor({218, 226, 246});
         label.Move(150, 300, 1200, 240);
         label.SetCaption("الأساسي");
@@ -150,7 +150,7 @@ TEST_F(BindingTest, WindowShowsItsCaptionBackgroundAndClientSize) {
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->isVisible());
     EXPECT_EQ(top->windowTitle(), QString::fromUtf8("نافذة تجريبية"));
-    // 6090 × 4590 twips: less the border on each side.
+    // 6075 × 4575 twips: less the border, 75 twips across both sides.
     EXPECT_EQ(top->size(), QSize(400, 300));
     EXPECT_EQ(top->minimumSize(), top->maximumSize());
     EXPECT_EQ(top->palette().color(QPalette::Window), QColor(218, 226, 246));
