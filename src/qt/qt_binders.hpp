@@ -18,6 +18,8 @@ namespace zanbarud {
 class QtBinding;
 class WindowBinder;
 class TimerBinder;
+class WindowKeyboard;
+class WindowAccessibility;
 
 // Tells a binder that its control (or window) is being destroyed: the observer slot holds the only copy,
 // so the token dies with the control.
@@ -155,6 +157,12 @@ class WindowBinder {
     // The list boxes of one control array scroll together: they show the same rows.
     void ScrollSiblings(ControlBinder& source, int topRow);
 
+    // The keyboard's way through the window and what a screen reader is told of it.
+    WindowKeyboard& Keyboard() const { return *keyboard_; }
+    WindowAccessibility& Accessibility() const { return *accessibility_; }
+    // A control's widget was made (bound or rebuilt): its keys, its accessible name, its context menu.
+    void ControlAttached(ControlBinder& binder);
+
   private:
     void Apply(WindowProperty property);
     void ApplyGeometry();
@@ -172,6 +180,8 @@ class WindowBinder {
     const Window* key_;
     QPointer<QWidget> widget_;
     std::vector<TimerBinder*> timers_;
+    std::unique_ptr<WindowKeyboard> keyboard_;
+    std::unique_ptr<WindowAccessibility> accessibility_;
     std::weak_ptr<LifeToken> token_;
     std::vector<std::unique_ptr<ControlBinder>> binders_;
     std::unordered_map<const Control*, ControlBinder*> byControl_;

@@ -23,9 +23,11 @@
 #include <algorithm>
 #include <array>
 
+#include "qt/qt_accessibility.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_keyboard.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -63,6 +65,7 @@ void ControlBinder::Create(QWidget* parent) {
         widget_->setMouseTracking(true);
     }
     ApplyAll();
+    owner_->ControlAttached(*this);
 }
 
 bool ControlBinder::InView() const {
@@ -137,7 +140,8 @@ void ControlBinder::Apply(Property property) {
             ApplyFont();
             break;
         case Property::ToolTip:
-            widget_->setToolTip(ToQString(control_->ToolTip()));
+            widget_->setToolTip(owner_->Keyboard().ToolTip(*control_));
+            owner_->Accessibility().TextChanged(*this);
             break;
         case Property::Cursor:
             if (control_->MouseCursor() == Cursor::Hand) {
@@ -198,6 +202,7 @@ void ControlBinder::Rebuild() {
     }
     ApplyAll();
     owner_->Restack(parent);
+    owner_->ControlAttached(*this);
 }
 
 namespace {
@@ -289,6 +294,10 @@ class LabelWidget : public Clickable<QLabel> {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter focus(this);
+            PaintFocusFrame(focus, *this);
+        }
         if (!border_) return;
         QPainter painter(this);
         const QRect box = rect().adjusted(0, 0, -1, -1);
@@ -351,6 +360,7 @@ class LabelBinder : public ControlBinder {
             case Property::Text:
                 label_->setText(ToDisplayText(Model().Caption()));
                 Fit();
+                Owner().Accessibility().TextChanged(*this);
                 break;
             case Property::Style:
                 label_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
@@ -829,6 +839,7 @@ class ListBoxBinder : public ControlBinder {
         switch (property) {
             case Property::ItemAdded:
                 list_->addItem(ToQString(Model().List(Model().ListCount() - 1)));
+                Owner().Accessibility().ItemsChanged(*this, true);
                 break;
             case Property::ItemsReset: {
                 list_->clear();
@@ -837,6 +848,7 @@ class ListBoxBinder : public ControlBinder {
                 for (int i = 0; i < Model().ListCount(); ++i) items.push_back(ToQString(Model().List(i)));
                 list_->addItems(items);
                 ApplyListIndex();
+                Owner().Accessibility().ItemsChanged(*this, false);
                 break;
             }
             case Property::ListIndex:
@@ -1222,6 +1234,7 @@ class FrameBinder : public ControlBinder {
         switch (property) {
             case Property::Text:
                 frame_->SetCaption(ToQString(Model().Caption()));
+                Owner().Accessibility().TextChanged(*this);
                 break;
             case Property::Style:
                 frame_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
@@ -1288,6 +1301,7 @@ class PictureWidget : public Clickable<QWidget> {
             painter.setPen(QColor(128, 128, 128));
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
+        if (hasFocus()) PaintFocusFrame(painter, *this);
     }
 
   private:

@@ -5,8 +5,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "qt/qt_accessibility.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_keyboard.hpp"
+#include "qt/qt_ladder_menu.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -36,6 +39,8 @@ class FormWidget : public QWidget {
         QWidget::mouseMoveEvent(event);
         binder_.ForwardMouseMove();
     }
+    // Tab and Shift+Tab from any control of the window end here.
+    bool focusNextPrevChild(bool next) override { return binder_.Keyboard().MoveFocus(next); }
 
   private:
     WindowBinder& binder_;
@@ -49,6 +54,9 @@ WindowBinder::WindowBinder(QtBinding& binding, Window& window)
     : binding_(&binding), window_(&window), key_(&window) {
     widget_ = new FormWidget(*this);
     widget_->setObjectName(ToQString(window.Name()));
+    // Before any control gets its widget: each one is prepared for the keyboard and the screen reader.
+    keyboard_ = std::make_unique<WindowKeyboard>(*this);
+    accessibility_ = std::make_unique<WindowAccessibility>(*this);
     auto token = std::make_shared<LifeToken>();
     token->gone = [this] { WindowGone(); };
     token_ = token;
@@ -169,6 +177,13 @@ void WindowBinder::SyncControls() {
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
     for (QWidget* parent : parents) Restack(parent);
+    keyboard_->UpdateTabOrder();
+}
+
+void WindowBinder::ControlAttached(ControlBinder& binder) {
+    keyboard_->Attached(binder);
+    accessibility_->Attached(binder);
+    AttachLadderMenu(binder);
 }
 
 ControlBinder* WindowBinder::Bind(Control& control) {
@@ -303,6 +318,7 @@ void WindowBinder::Apply(WindowProperty property) {
                     widget_->raise();
                     widget_->activateWindow();
                 }
+                keyboard_->Shown();
             } else {
                 widget_->hide();
             }

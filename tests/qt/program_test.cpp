@@ -16,6 +16,7 @@
 #include <set>
 
 #include "platform/fakes.hpp"
+#include "program_fixture.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_services.hpp"
 #include "qt/qt_text.hpp"
@@ -26,67 +27,14 @@
 namespace zanbarud {
 namespace {
 
-using testing::QtTest;
+using testing::ProgramTest;
 
-// The program's own windows on the real widgets, with the real message box, clipboard and printer (into a
-// PDF file); the clock, the shell and the beep are the recording fakes.
-class ProgramTest : public QtTest {
-  protected:
-    ProgramTest() {
-        program.Start();
-        binding.Sync();
-        Spin(50);
-    }
-
-    Form1& Main() { return program.MainWindow(); }
-
-    QWidget* WidgetOf(const char* name) {
-        Control* control = Main().Find(name);
-        return control ? binding.WidgetOf(*control) : nullptr;
-    }
-    template <class T>
-    T* As(const char* name) {
-        return qobject_cast<T*>(WidgetOf(name));
-    }
-
-    void ClickRow(const char* list, int row) {
-        auto* widget = As<QListWidget>(list);
-        ASSERT_NE(widget, nullptr) << list;
-        ASSERT_NE(widget->item(row), nullptr) << list << " row " << row;
-        widget->scrollToItem(widget->item(row));
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          widget->visualItemRect(widget->item(row)).center());
-    }
-
-    // The texts that the labels of a container show.
-    std::set<QString> LabelTexts(const char* container) {
-        std::set<QString> texts;
-        for (const QLabel* label : WidgetOf(container)->findChildren<QLabel*>()) texts.insert(label->text());
-        return texts;
-    }
-
-    // Waits until the timer stops (a slide at rest), at most `milliseconds`.
-    void WaitForTimer(const char* name, int milliseconds) {
-        auto* timer = Main().FindAs<Timer>(name);
-        ASSERT_NE(timer, nullptr);
-        QElapsedTimer clock;
-        clock.start();
-        while (timer->Enabled() && clock.elapsed() < milliseconds)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        EXPECT_FALSE(timer->Enabled()) << name << " still running";
-    }
-
-    QTemporaryDir folder;
-    QString pdf = folder.filePath("ladder.pdf");
-    Application app;
-    FakeServices fakes{DateTime{2026, 12, 22, 10, 15, 5, 0}};
-    QtMessageBox messages;
-    QtClipboard clipboard;
-    QtPrinter printer{pdf};
-    Services services{fakes.clock, fakes.calendar, messages, clipboard, printer, fakes.shell, fakes.beeper};
-    QtBinding binding{app};
-    Program program{app, services};
-};
+// The texts that the labels of a container show.
+std::set<QString> LabelTexts(QWidget* container) {
+    std::set<QString> texts;
+    for (const QLabel* label : container->findChildren<QLabel*>()) texts.insert(label->text());
+    return texts;
+}
 
 TEST_F(ProgramTest, MainWindowOpensWithTheStartUpSelectionInItsWidgets) {
     QWidget* top = binding.WidgetOf(Main());
@@ -124,7 +72,7 @@ TEST_F(ProgramTest, ClickOnALadderRowShowsThatStepInTheDetails) {
     for (const char* column : {"List3(0)", "List3(1)", "List3(2)"}) {
         EXPECT_EQ(As<QListWidget>(column)->currentRow(), 4) << column;
     }
-    const std::set<QString> details = LabelTexts("Frame5");
+    const std::set<QString> details = LabelTexts(WidgetOf("Frame5"));
     for (const char* figure : {"5", "5450", "35.16", "490.5", "5559.5"}) {
         EXPECT_TRUE(details.count(QString::fromLatin1(figure)) > 0) << figure;
     }
@@ -197,28 +145,13 @@ TEST_F(ProgramTest, PrintingWritesOneA4PageWithTheTitleAndEveryStep) {
     EXPECT_TRUE(infoText.contains(QRegularExpression("Pages:\\s+1\\n"))) << infoText.toStdString();
     EXPECT_TRUE(infoText.contains("(A4)")) << infoText.toStdString();
 
-    QProcess text;
-    text.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(10000));
-    QString page = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    // The extracted runs come wrapped in bidirectional embedding marks; the words themselves are in order.
-    page.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    const QString page = PdfText(pdf);
     for (const char* words : {"سلم رواتب موظف رسمي", "المرتبة السادسة", "الدرجة", "الراتب", "الصافي"}) {
         EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words;
     }
     // The 15 rows as the ladder shows them: step, basic, net.
-    const auto& basics = Main().LadderBasics();
-    ASSERT_EQ(basics.size(), 15u);
-    int rows = 0;
-    for (int i = 0; i < 15; ++i) {
-        const QString step = QString::asprintf("%02d", i + 1);
-        const QString net = As<QListWidget>("List3(2)")->item(i)->text();
-        const QRegularExpression line(
-            QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")
-                .arg(step, ToQString(basics[static_cast<std::size_t>(i)]), QRegularExpression::escape(net)));
-        if (page.contains(line)) ++rows;
-    }
-    EXPECT_EQ(rows, 15) << page.toStdString();
+    ASSERT_EQ(Main().LadderBasics().size(), 15u);
+    EXPECT_EQ(LadderLinesOn(page), 15) << page.toStdString();
 }
 
 TEST_F(ProgramTest, DecliningThePrintQuestionWritesNothing) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ class ModalWatcher {
     void AnswerFileDialog(const QString& file) { files_.push_back(file); }
     int FileDialogs() const { return fileDialogs_; }
 
+    // The next modal dialog of this class is expected: `inspect` sees it, then it is closed.
+    void ExpectDialog(const char* className, std::function<void(QDialog&)> inspect) {
+        dialogs_.push_back({className, std::move(inspect)});
+    }
+    int DialogsSeen() const { return dialogsSeen_; }
+
     const std::vector<Seen>& Boxes() const { return seen_; }
     const std::vector<QString>& Unexpected() const { return unexpected_; }
 
@@ -48,6 +55,8 @@ class ModalWatcher {
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) return;
+        // The program's own modal windows (the incentives, the teacher level dialog) are no boxes.
+        if (modal->objectName().startsWith(QLatin1String("Form"))) return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && !files_.empty()) {
             const QString file = files_.front();
             files_.pop_front();
@@ -55,9 +64,21 @@ class ModalWatcher {
             if (file.isEmpty()) {
                 dialog->reject();
             } else {
+                // A dialog whose name line has the focus (the application has an active window) would
+                // keep the name typed there.
+                if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
                 dialog->selectFile(file);
                 static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
             }
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal);
+            dialog != nullptr && !dialogs_.empty() && modal->inherits(dialogs_.front().className)) {
+            const ExpectedDialog expected = std::move(dialogs_.front());
+            dialogs_.pop_front();
+            ++dialogsSeen_;
+            if (expected.inspect) expected.inspect(*dialog);
+            dialog->reject();
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -87,6 +108,12 @@ class ModalWatcher {
     std::vector<QString> unexpected_;
     std::deque<QString> files_;
     int fileDialogs_ = 0;
+    struct ExpectedDialog {
+        const char* className;
+        std::function<void(QDialog&)> inspect;
+    };
+    std::deque<ExpectedDialog> dialogs_;
+    int dialogsSeen_ = 0;
 };
 
 class QtTest : public ::testing::Test {

@@ -1,0 +1,387 @@
+#include "qt/qt_keyboard.hpp"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/window.hpp"
+#include "qt/qt_binders.hpp"
+#include "qt/qt_binding.hpp"
+
+namespace zanbarud {
+namespace {
+
+// Labels whose copy gesture is a single click (the fixed gratuity total); every other copyable figure
+// copies on a double click.
+struct CopyOnClick {
+    std::string_view window;
+    std::string_view control;
+};
+constexpr CopyOnClick kCopyOnClick[] = {{"Form1", "Label24"}};
+
+bool CopiesOnClick(const Control& control) {
+    for (const CopyOnClick& entry : kCopyOnClick) {
+        if (entry.control == control.Name() && entry.window == control.OwnerWindow().Name()) return true;
+    }
+    return false;
+}
+
+bool IsButtonKind(ControlKind kind) {
+    return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton ||
+           kind == ControlKind::CommandButton;
+}
+
+// After a key pressed a picture that then went behind another (the drawer's stacked tabs), the focus goes
+// to the control now in front, as the next click would.
+void FollowToFront(QWidget& widget) {
+    if (InView(widget)) return;
+    QWidget* window = widget.window();
+    const QPoint centre = widget.mapTo(window, widget.rect().center());
+    for (QWidget* top = window->childAt(centre); top != nullptr && top != window; top = top->parentWidget()) {
+        if ((top->focusPolicy() & Qt::TabFocus) != 0 && top->isEnabled()) {
+            top->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// Enter and Space on a picture button or a link, Enter on a push button (Space is Qt's own), Ctrl+C on a
+// copyable figure: the control's gestures, forwarded as the mouse's are.
+class KeyGestures : public QObject {
+  public:
+    KeyGestures(ControlBinder& binder, QWidget* widget) : QObject(widget), binder_(binder) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || watched != binder_.Widget()) return false;
+        const Control* control = binder_.GetControl();
+        QPointer<QWidget> widget = binder_.Widget();
+        if (control == nullptr || widget == nullptr) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool enter = plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        const bool space = plain && key->key() == Qt::Key_Space;
+        if (IsButtonKind(control->Kind())) {
+            if (!enter) return false;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget.data())) button->click();
+            return true;
+        }
+        if ((enter || space) && control->OnClick) {
+            // As a click could not reach it, a key does not press a control hidden behind another.
+            if (InView(*widget)) {
+                binder_.ForwardClick();
+                if (widget != nullptr) FollowToFront(*widget);
+            }
+            return true;
+        }
+        if (control->Kind() == ControlKind::Label && key->matches(QKeySequence::Copy)) {
+            if (control->OnDblClick) {
+                binder_.ForwardDblClick();
+            } else if (control->OnClick && CopiesOnClick(*control)) {
+                binder_.ForwardClick();
+            }
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    ControlBinder& binder_;
+};
+
+// The tab order of one window: each container's controls as units in the layout of their container.
+struct Unit {
+    QRectF rect;  // in the container's coordinates
+    std::vector<std::pair<const Control*, QWidget*>> widgets;
+};
+
+using Order = std::vector<std::pair<const Control*, QWidget*>>;
+
+// Groups the units whose extents overlap along one axis; the groups in increasing order.
+std::vector<std::vector<const Unit*>> Split(std::vector<const Unit*> units, bool vertical) {
+    const auto start = [vertical](const Unit* u) { return vertical ? u->rect.top() : u->rect.left(); };
+    const auto end = [vertical](const Unit* u) { return vertical ? u->rect.bottom() : u->rect.right(); };
+    std::stable_sort(units.begin(), units.end(),
+                     [&](const Unit* a, const Unit* b) { return start(a) < start(b); });
+    std::vector<std::vector<const Unit*>> groups;
+    double reach = 0;
+    for (const Unit* unit : units) {
+        if (groups.empty() || start(unit) >= reach) {
+            groups.emplace_back();
+            reach = end(unit);
+        }
+        groups.back().push_back(unit);
+        reach = std::max(reach, end(unit));
+    }
+    return groups;
+}
+
+// Rows top to bottom where a gap runs across, else columns right to left where one runs down, each cut
+// again; units that overlap both ways are read row by row, right to left.
+void ArrangeUnits(std::vector<const Unit*> units, Order& out) {
+    if (units.size() > 1) {
+        std::vector<std::vector<const Unit*>> rows = Split(units, true);
+        if (rows.size() > 1) {
+            for (auto& row : rows) ArrangeUnits(std::move(row), out);
+            return;
+        }
+        std::vector<std::vector<const Unit*>> columns = Split(units, false);
+        if (columns.size() > 1) {
+            for (auto it = columns.rbegin(); it != columns.rend(); ++it) ArrangeUnits(std::move(*it), out);
+            return;
+        }
+        std::stable_sort(units.begin(), units.end(), [](const Unit* a, const Unit* b) {
+            if (a->rect.top() != b->rect.top()) return a->rect.top() < b->rect.top();
+            return a->rect.right() > b->rect.right();
+        });
+    }
+    for (const Unit* unit : units) out.insert(out.end(), unit->widgets.begin(), unit->widgets.end());
+}
+
+class TabLayout {
+  public:
+    explicit TabLayout(const WindowBinder& window) : window_(window) {
+        for (const Control* control : window.GetWindow()->Controls()) {
+            // A hidden control and all it holds are out of the order until shown.
+            if (control->Visible()) children_[control->Container()].push_back(control);
+        }
+    }
+
+    // The focusable controls under `container` in order, and their bounding box in its coordinates.
+    Order Arrange(const Control* container, QRectF& bounds) const {
+        std::vector<Unit> units;
+        const auto found = children_.find(container);
+        if (found != children_.end()) {
+            for (const Control* child : found->second) {
+                Unit unit;
+                QRectF box;
+                if (QWidget* widget = Focusable(*child)) {
+                    unit.widgets.emplace_back(child, widget);
+                    box = Rect(*child);
+                }
+                QRectF inner;
+                Order held = Arrange(child, inner);
+                if (!held.empty()) {
+                    unit.widgets.insert(unit.widgets.end(), held.begin(), held.end());
+                    box = box.united(inner.translated(child->Left(), child->Top()));
+                }
+                if (unit.widgets.empty()) continue;
+                unit.rect = box;
+                units.push_back(std::move(unit));
+            }
+        }
+        bounds = QRectF();
+        std::vector<const Unit*> pointers;
+        for (const Unit& unit : units) {
+            pointers.push_back(&unit);
+            bounds = bounds.united(unit.rect);
+        }
+        Order order;
+        ArrangeUnits(std::move(pointers), order);
+        return order;
+    }
+
+  private:
+    static QRectF Rect(const Control& control) {
+        // An empty extent still occupies its place.
+        return QRectF(control.Left(), control.Top(), std::max(1.0, control.Width()),
+                      std::max(1.0, control.Height()));
+    }
+
+    QWidget* Focusable(const Control& control) const {
+        const ControlBinder* binder = window_.BinderOf(&control);
+        QWidget* widget = binder != nullptr ? binder->Widget() : nullptr;
+        return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 ? widget : nullptr;
+    }
+
+    const WindowBinder& window_;
+    std::unordered_map<const Control*, std::vector<const Control*>> children_;
+};
+
+Order Ordered(const WindowBinder& window) {
+    if (window.GetWindow() == nullptr) return {};
+    QRectF bounds;
+    return TabLayout(window).Arrange(nullptr, bounds);
+}
+
+bool Reachable(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) != 0 && widget.isEnabled() && InView(widget);
+}
+
+}  // namespace
+
+WindowKeyboard::WindowKeyboard(WindowBinder& window) : window_(window) { InstallShortcuts(); }
+
+void WindowKeyboard::InstallShortcuts() {
+    const Window* window = window_.GetWindow();
+    QWidget* widget = window_.Widget();
+    if (window == nullptr || widget == nullptr) return;
+    const std::string& name = window->Name();
+    if (name == "Form1") {
+        commands_.push_back({"Image5", QKeySequence(Qt::CTRL | Qt::Key_P)});
+        commands_.push_back({"Image4", QKeySequence(Qt::Key_F1)});
+        // The panel buttons numbered as they stand, from the top down.
+        std::vector<const Control*> buttons;
+        for (const Control* control : window->Controls()) {
+            if (control->Kind() == ControlKind::OptionButton && control->Container() == nullptr &&
+                control->Name().starts_with("Option1(")) {
+                buttons.push_back(control);
+            }
+        }
+        std::stable_sort(buttons.begin(), buttons.end(),
+                         [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
+        for (std::size_t i = 0; i < buttons.size() && i < 9; ++i) {
+            const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
+            commands_.push_back({buttons[i]->Name(), QKeySequence(Qt::ALT | key)});
+        }
+    } else if (name == "Form3" || name == "Form4") {
+        commands_.push_back({std::string(), QKeySequence(Qt::Key_Escape)});
+    } else if (name == "Form5") {
+        // No close box: Esc is its Cancel.
+        commands_.push_back({"Command2", QKeySequence(Qt::Key_Escape)});
+    }
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        auto* shortcut = new QShortcut(commands_[i].keys, widget);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, i] { Run(commands_[i]); });
+    }
+}
+
+void WindowKeyboard::Run(const Command& command) {
+    Window* window = window_.GetWindow();
+    if (window == nullptr) return;
+    if (command.control.empty()) {
+        window_.CloseRequested();
+        return;
+    }
+    if (ControlBinder* binder = window_.BinderOf(window->Find(command.control))) binder->ForwardClick();
+}
+
+QString WindowKeyboard::ToolTip(const Control& control) const {
+    QString tip =
+        QString::fromUtf8(control.ToolTip().data(), static_cast<qsizetype>(control.ToolTip().size()));
+    for (const Command& command : commands_) {
+        if (command.control.empty() || command.control != control.Name()) continue;
+        const QString keys = command.keys.toString(QKeySequence::NativeText);
+        tip = tip.trimmed().isEmpty() ? keys : tip.trimmed() + QStringLiteral(" (") + keys + QLatin1Char(')');
+    }
+    return tip;
+}
+
+void WindowKeyboard::Attached(ControlBinder& binder) {
+    const Control* control = binder.GetControl();
+    QWidget* widget = binder.Widget();
+    if (control == nullptr || widget == nullptr) return;
+    switch (control->Kind()) {
+        case ControlKind::Picture:
+            if (!control->OnClick) return;
+            break;
+        case ControlKind::Label:
+            if (!control->OnClick && !control->OnDblClick) return;
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::CommandButton:
+            new KeyGestures(binder, widget);
+            return;
+        default:
+            return;
+    }
+    widget->setFocusPolicy(Qt::StrongFocus);
+    new KeyGestures(binder, widget);
+}
+
+std::vector<QWidget*> WindowKeyboard::TabOrder() const {
+    std::vector<QWidget*> widgets;
+    for (const auto& [control, widget] : Ordered(window_)) widgets.push_back(widget);
+    return widgets;
+}
+
+void WindowKeyboard::UpdateTabOrder() {
+    const std::vector<QWidget*> order = TabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool WindowKeyboard::MoveFocus(bool next) {
+    QWidget* top = window_.Widget();
+    if (top == nullptr) return false;
+    // The layout may have moved since (a panel slid in, the narrow layout): the order is taken afresh.
+    const std::vector<QWidget*> order = TabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+
+    if (count == 0) return false;
+    // The focused widget, or the control it belongs to (a drop-down's edit line, a list's viewport).
+    std::ptrdiff_t at = -1;
+    for (QWidget* focus = top->focusWidget(); focus != nullptr && focus != top && at < 0;
+         focus = focus->parentWidget()) {
+        const auto found = std::find(order.begin(), order.end(), focus);
+        if (found != order.end()) at = found - order.begin();
+    }
+    if (at < 0) at = next ? -1 : count;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t i = ((next ? at + step : at - step) % count + count) % count;
+        QWidget* candidate = order[static_cast<std::size_t>(i)];
+        if (!Reachable(*candidate)) continue;
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void WindowKeyboard::Shown() {
+    QWidget* top = window_.Widget();
+    if (top == nullptr || top->focusWidget() != nullptr) return;
+    UpdateTabOrder();
+    const Order order = Ordered(window_);
+    QWidget* first = nullptr;
+    for (const auto& [control, widget] : order) {
+        if (!Reachable(*widget)) continue;
+        const ControlKind kind = control->Kind();
+        if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox || kind == ControlKind::TextBox ||
+            kind == ControlKind::OptionButton) {
+            first = widget;
+            break;
+        }
+        if (first == nullptr) first = widget;
+    }
+    if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+}
+
+bool InView(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    if (window == nullptr || &widget == window || !widget.isVisible() || widget.width() <= 0 ||
+        widget.height() <= 0) {
+        return false;
+    }
+    QRect visible(widget.mapTo(window, QPoint(0, 0)), widget.size());
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != window;
+         parent = parent->parentWidget()) {
+        visible &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    }
+    visible &= window->rect();
+    const long long shown = 1LL * std::max(0, visible.width()) * std::max(0, visible.height());
+    if (2 * shown < 1LL * widget.width() * widget.height()) return false;
+    const QWidget* top = window->childAt(visible.center());
+    return top != nullptr && (top == &widget || widget.isAncestorOf(top));
+}
+
+void PaintFocusFrame(QPainter& painter, const QWidget& widget) {
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = widget.rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = widget.palette().color(QPalette::Window);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+}  // namespace zanbarud

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/control.hpp"
+
+class QPainter;
+class QWidget;
+
+namespace zanbarud {
+
+class ControlBinder;
+class WindowBinder;
+
+// The keyboard's way through one window. Every control that takes a gesture takes the focus: the lists,
+// fields and buttons as Qt's widgets do, and the picture buttons, links and copyable figures too, which
+// Enter and Space press (a picture or a link) and Ctrl+C copies (a figure, through its own copy gesture).
+// Tab visits the controls in the order of the layout — rows top to bottom, each right to left, a container's
+// controls together — and passes over what is out of view (a panel waiting at the window's left, a picture
+// behind another). Shortcuts press the controls they name, through the same handlers as the mouse: Ctrl+P
+// the printer icon, F1 the about icon, Alt+1 … Alt+8 the panel buttons from the top down; Esc closes a
+// secondary window as its close box or Cancel would. A shortcut shows in its control's tooltip.
+class WindowKeyboard {
+  public:
+    explicit WindowKeyboard(WindowBinder& window);
+
+    // A control's widget was made (bound, or rebuilt as another kind of widget).
+    void Attached(ControlBinder& binder);
+    // The tooltip a control's widget shows: the control's own, followed by the shortcut that presses it.
+    QString ToolTip(const Control& control) const;
+    // Tab and Shift+Tab: the focus to the next (previous) control in the order that is in view. False when
+    // there is none.
+    bool MoveFocus(bool next);
+    // Sets the widgets' tab order from the layout as it stands (the order MoveFocus follows).
+    void UpdateTabOrder();
+    // The window has been shown: a window without a focused control starts on its first list or field.
+    void Shown();
+
+    // The widgets in the order Tab visits them (the controls in view or not).
+    std::vector<QWidget*> TabOrder() const;
+
+  private:
+    struct Command {
+        std::string control;  // empty: the window's close box
+        QKeySequence keys;
+    };
+    void InstallShortcuts();
+    void Run(const Command& command);
+
+    WindowBinder& window_;
+    std::vector<Command> commands_;
+};
+
+// Whether a widget of a window can be seen and reached there: at least half of it inside its containers and
+// the window, and not covered at its centre by another control.
+bool InView(const QWidget& widget);
+
+// The dotted frame of a focused picture or label, which draw no focus of their own.
+void PaintFocusFrame(QPainter& painter, const QWidget& widget);
+
+}  // namespace zanbarud

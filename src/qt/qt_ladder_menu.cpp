@@ -1,0 +1,143 @@
+#include "qt/qt_ladder_menu.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <vector>
+
+#include "qt/qt_binders.hpp"
+#include "qt/qt_modal.hpp"
+#include "qt/qt_print_page.hpp"
+#include "qt/qt_text.hpp"
+#include "ui/accessible_names.hpp"
+#include "ui/form1.hpp"
+#include "ui/program_title.hpp"
+
+namespace zanbarud {
+namespace {
+
+constexpr const char* kPreviewCommand = "معاينة قبل الطباعة";
+constexpr const char* kPdfCommand = "حفظ كملف PDF";
+constexpr const char* kCopyCommand = "نسخ السلم";
+constexpr const char* kPdfDialogTitle = "حفظ السلم في ملف PDF";
+constexpr const char* kPdfFailed = "تعذر حفظ الملف";
+
+std::vector<const ListBox*> LadderColumns(const Form1& form) {
+    const Control* first = form.Find("List3(0)");
+    return first != nullptr ? AccessibleTableColumns(*first) : std::vector<const ListBox*>{};
+}
+
+void PaintOn(QPrinter& printer, const std::vector<PageText>& texts) {
+    PreparePageLayout(printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    PaintPageTexts(painter, printer, texts);
+    painter.end();
+}
+
+void SavePdfChosenByUser(const Form1& form, QWidget* parent) {
+    QString file;
+    {
+        ModalScope scope;
+        file = QFileDialog::getSaveFileName(parent, QString::fromUtf8(kPdfDialogTitle),
+                                            QDir::home().filePath(QStringLiteral("zanbarud.pdf")),
+                                            QStringLiteral("PDF (*.pdf)"));
+    }
+    if (file.isEmpty()) return;
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
+    if (SaveLadderPdf(form, file)) return;
+    QMessageBox box(QMessageBox::Warning, ToQString(kProgramTitle),
+                    QString::fromUtf8(kPdfFailed) + '\n' + file, QMessageBox::Ok, parent);
+    box.setLayoutDirection(Qt::RightToLeft);
+    ModalScope scope;
+    box.exec();
+}
+
+void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
+    // Like any gesture, not while a handler or a box runs, nor on a column the user cannot reach.
+    if (!binder.Accepts()) return;
+    auto* menu = new QMenu(&list);
+    menu->setObjectName(QStringLiteral("LadderMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The commands find the window again when chosen: the menu lives on after the event that opened it.
+    const auto form = [&binder]() -> const Form1* {
+        const Control* control = binder.GetControl();
+        return control != nullptr && binder.Accepts() ? dynamic_cast<const Form1*>(&control->OwnerWindow())
+                                                      : nullptr;
+    };
+    QWidget* parent = list.window();
+    QObject::connect(menu->addAction(QString::fromUtf8(kPreviewCommand)), &QAction::triggered, &list,
+                     [form, parent] {
+                         if (const Form1* f = form()) PreviewLadderPage(*f, parent);
+                     });
+    QObject::connect(menu->addAction(QString::fromUtf8(kPdfCommand)), &QAction::triggered, &list,
+                     [form, parent] {
+                         if (const Form1* f = form()) SavePdfChosenByUser(*f, parent);
+                     });
+    QObject::connect(menu->addAction(QString::fromUtf8(kCopyCommand)), &QAction::triggered, &list, [form] {
+        if (const Form1* f = form()) QGuiApplication::clipboard()->setText(LadderTableText(*f));
+    });
+    menu->popup(list.viewport()->mapToGlobal(at));
+}
+
+}  // namespace
+
+void AttachLadderMenu(ControlBinder& binder) {
+    const Control* control = binder.GetControl();
+    auto* list = qobject_cast<QListWidget*>(binder.Widget());
+    if (control == nullptr || list == nullptr) return;
+    if (dynamic_cast<const Form1*>(&control->OwnerWindow()) == nullptr) return;
+    if (AccessibleTableColumns(*control).empty()) return;
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, list,
+                     [&binder, list](const QPoint& at) { ShowMenu(binder, *list, at); });
+}
+
+void PreviewLadderPage(const Form1& form, QWidget* parent) {
+    const std::vector<PageText> texts = PageTexts(form.LadderPage());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("zanbarud"));
+    PreparePageLayout(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QString::fromUtf8(kPreviewCommand));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&texts](QPrinter* target) { PaintOn(*target, texts); });
+    ModalScope scope;
+    dialog.exec();
+}
+
+bool SaveLadderPdf(const Form1& form, const QString& file) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("zanbarud"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return PrintPageTexts(printer, PageTexts(form.LadderPage()));
+}
+
+QString LadderTableText(const Form1& form) {
+    const std::vector<const ListBox*> columns = LadderColumns(form);
+    const QString lineEnd = QStringLiteral("\r\n");
+    QStringList headings;
+    int rows = 0;
+    for (const ListBox* column : columns) {
+        headings.push_back(ToQString(AccessibleName(*column)));
+        rows = std::max(rows, column->ListCount());
+    }
+    QString text = headings.join(QLatin1Char('\t')) + lineEnd;
+    for (int row = 0; row < rows; ++row) {
+        QStringList cells;
+        for (const ListBox* column : columns) cells.push_back(ToQString(column->List(row)));
+        text += cells.join(QLatin1Char('\t')) + lineEnd;
+    }
+    return text;
+}
+
+}  // namespace zanbarud

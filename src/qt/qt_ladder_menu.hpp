@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zanbarud {
+
+class ControlBinder;
+class Form1;
+
+// The context menu of the ladder's columns List3(0), List3(1) and List3(2) of the main window:
+// "معاينة قبل الطباعة" previews the page the printer icon prints, "حفظ كملف PDF" writes that page into a PDF
+// file the user names, "نسخ السلم" puts the whole ladder with its headings on the clipboard as a table.
+// The page is the window's own (Form1::LadderPage), drawn as the printer draws it. Opening the menu is no
+// gesture of the window: it selects no row and runs no handler, and the printer icon keeps its question.
+void AttachLadderMenu(ControlBinder& binder);
+
+// What the menu's commands do, for the menu and the tests.
+// A modal preview of the page, over `parent`.
+void PreviewLadderPage(const Form1& form, QWidget* parent);
+// Writes the page into the PDF file; false when the file cannot be written.
+bool SaveLadderPdf(const Form1& form, const QString& file);
+// The ladder as tab-separated lines ending in CR LF: the column headings as they show, then each row.
+QString LadderTableText(const Form1& form);
+
+}  // namespace zanbarud

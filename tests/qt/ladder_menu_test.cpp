@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+
+#include "program_fixture.hpp"
+
+namespace zanbarud::testing {
+namespace {
+
+const char* const kColumns[] = {"List3(0)", "List3(1)", "List3(2)"};
+
+class LadderMenuTest : public ProgramTest {
+  protected:
+    void SetUp() override {
+        // The worked example: rank six of the general civil service, step 05 selected.
+        ClickRow("Combo2", 5);
+        ClickRow("List3(1)", 4);
+        ASSERT_EQ(Main().StepIndex(), 4);
+    }
+
+    // A right click on a row of a column, as the desktop delivers it: the press and release, then the
+    // request for a context menu at that place. Returns the menu that opened.
+    QMenu* RightClick(const char* column, int row) {
+        auto* list = As<QListWidget>(column);
+        if (list == nullptr || list->item(row) == nullptr) return nullptr;
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &request);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Chooses a command of the menu by its text, as a click on it does.
+    static bool Choose(QMenu* menu, const char* command) {
+        if (menu == nullptr) return false;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != QString::fromUtf8(command)) continue;
+            menu->hide();
+            action->trigger();
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LadderMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) {
+    for (const char* column : kColumns) {
+        SCOPED_TRACE(column);
+        // The step selection rewrites the caption; a caption of our own shows that it never ran.
+        Main().SetCaption("لم يتغير");
+        QMenu* menu = RightClick(column, 10);
+        ASSERT_NE(menu, nullptr);
+        QStringList commands;
+        for (const QAction* action : menu->actions()) commands.push_back(action->text());
+        EXPECT_EQ(commands, QStringList({QString::fromUtf8("معاينة قبل الطباعة"),
+                                         QString::fromUtf8("حفظ كملف PDF"), QString::fromUtf8("نسخ السلم")}));
+        menu->close();
+        Spin(10);
+        EXPECT_EQ(Main().StepIndex(), 4);
+        EXPECT_EQ(Main().Caption(), "لم يتغير");
+        for (const char* other : kColumns) EXPECT_EQ(As<QListWidget>(other)->currentRow(), 4) << other;
+    }
+    EXPECT_TRUE(watcher.Boxes().empty());
+}
+
+TEST_F(LadderMenuTest, PreviewShowsThePrintedPageWithoutThePrintQuestion) {
+    int pages = -1;
+    watcher.ExpectDialog("QPrintPreviewDialog", [&pages](QDialog& dialog) {
+        if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) pages = preview->pageCount();
+    });
+    ASSERT_TRUE(Choose(RightClick("List3(0)", 2), "معاينة قبل الطباعة"));
+    EXPECT_EQ(watcher.DialogsSeen(), 1);
+    EXPECT_EQ(pages, 1);
+    // Nothing asked, nothing printed, the selection as it was.
+    EXPECT_TRUE(watcher.Boxes().empty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(Main().StepIndex(), 4);
+}
+
+TEST_F(LadderMenuTest, PdfHoldsTheRankAndEveryRowAsExtractableText) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    const QString file = folder.filePath("chosen");
+    watcher.AnswerFileDialog(file);
+    ASSERT_TRUE(Choose(RightClick("List3(2)", 0), "حفظ كملف PDF"));
+    EXPECT_EQ(watcher.FileDialogs(), 1);
+    ASSERT_TRUE(QFile::exists(file + ".pdf"));
+    EXPECT_TRUE(watcher.Boxes().empty());
+    const QString page = PdfText(file + ".pdf");
+    for (const char* words : {"سلم رواتب موظف رسمي", "المرتبة السادسة", "الدرجة", "الراتب", "الصافي"}) {
+        EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
+    }
+    EXPECT_EQ(LadderLinesOn(page), 15) << page.toStdString();
+}
+
+TEST_F(LadderMenuTest, CancellingTheFileDialogWritesNothing) {
+    watcher.AnswerFileDialog(QString());
+    ASSERT_TRUE(Choose(RightClick("List3(1)", 0), "حفظ كملف PDF"));
+    EXPECT_EQ(watcher.FileDialogs(), 1);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboard) {
+    struct Case {
+        bool allowance;
+        const char* netHeading;
+    };
+    for (const Case& c : {Case{false, "الصافي"}, Case{true, "الصافي +15%"}}) {
+        SCOPED_TRACE(c.netHeading);
+        if (c.allowance) QTest::mouseClick(WidgetOf("Check1"), Qt::LeftButton);
+        QGuiApplication::clipboard()->setText("قبل");
+        ASSERT_TRUE(Choose(RightClick("List3(1)", 3), "نسخ السلم"));
+        const QString text = QGuiApplication::clipboard()->text();
+        ASSERT_TRUE(text.endsWith("\r\n"));
+        const QStringList lines = text.chopped(2).split("\r\n");
+        ASSERT_EQ(lines.size(), 16);
+        EXPECT_EQ(lines[0], QString::fromUtf8("الدرجة\tالأساسي\t") + QString::fromUtf8(c.netHeading));
+        for (int i = 0; i < 15; ++i) {
+            const QString row = As<QListWidget>("List3(0)")->item(i)->text() + '\t' +
+                                As<QListWidget>("List3(1)")->item(i)->text() + '\t' +
+                                As<QListWidget>("List3(2)")->item(i)->text();
+            EXPECT_EQ(lines[i + 1], row);
+        }
+        EXPECT_EQ(lines[5], QString::fromUtf8(c.allowance ? "05\t5450\t6377.00" : "05\t5450\t5559.50"));
+    }
+    EXPECT_TRUE(watcher.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace zanbarud::testing
