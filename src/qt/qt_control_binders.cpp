@@ -28,6 +28,7 @@
 #include "qt/qt_binding.hpp"
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_keyboard.hpp"
+#include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -300,13 +301,7 @@ class LabelWidget : public Clickable<QLabel> {
         }
         if (!border_) return;
         QPainter painter(this);
-        const QRect box = rect().adjusted(0, 0, -1, -1);
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
+        PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255));
     }
 
   private:
@@ -1198,11 +1193,7 @@ class FrameWidget : public Clickable<QWidget> {
         QPainter painter(this);
         const QFontMetrics metrics(font());
         const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-        const QRect box = rect().adjusted(0, top, -1, -1);
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::white);
-        painter.drawRect(box.adjusted(1, 1, 0, 0));
+        PaintEtchedFrame(painter, QRectF(0, top, width(), height() - top), QColor(128, 128, 128), Qt::white);
         if (caption_.isEmpty()) return;
         const int textWidth = metrics.horizontalAdvance(caption_);
         const QRect captionBox(std::max(0, width() - 8 - textWidth - 4), 0, textWidth + 4, metrics.height());
@@ -1297,10 +1288,7 @@ class PictureWidget : public Clickable<QWidget> {
             const QSize size = renderer_->defaultSize();
             renderer_->render(&painter, QRectF(0, 0, size.width(), size.height()));
         }
-        if (border_) {
-            painter.setPen(QColor(128, 128, 128));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        if (border_) PaintOutline(painter, QRectF(rect()), QColor(128, 128, 128));
         if (hasFocus()) PaintFocusFrame(painter, *this);
     }
 

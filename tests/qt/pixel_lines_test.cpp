@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "qt/qt_pixel_lines.hpp"
+
+namespace zanbarud {
+namespace {
+
+// A cell of 10 × 8 logical pixels painted at a scale and at an origin that may fall inside a device pixel,
+// as a widget's does at 1.5 when its logical position is odd.
+struct Painted {
+    Painted(double scale, double deviceOffset) : image(40, 40, QImage::Format_RGB32) {
+        image.fill(Qt::black);
+        image.setDevicePixelRatio(scale);
+        QPainter painter(&image);
+        painter.translate(deviceOffset / scale, deviceOffset / scale);
+        PaintBevel(painter, QRectF(0, 0, 10, 8), Qt::red, Qt::green);
+    }
+    QRgb At(int x, int y) const { return image.pixel(x, y); }
+    QImage image;
+};
+
+TEST(PixelLines, ABevelKeepsItsFourEdgesOnWholeDevicePixelsAtEveryScale) {
+    struct Case {
+        double scale;
+        double offset;                 // where the cell's origin falls, in device pixels
+        int left, top, right, bottom;  // the device pixels inside the cell, right and bottom exclusive
+        int line;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 10, 8, 1},  {1.5, 0, 0, 0, 15, 12, 2},     {1.5, 0.5, 1, 1, 15, 12, 2},
+        {2, 0, 0, 0, 20, 16, 2}, {1.25, 0.25, 1, 1, 12, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " offset " << c.offset);
+        const Painted cell(c.scale, c.offset);
+        const int midX = (c.left + c.right) / 2;
+        const int midY = (c.top + c.bottom) / 2;
+        // Each edge, as thick as the scale makes one pixel, in its colour.
+        for (int i = 0; i < c.line; ++i) {
+            EXPECT_EQ(cell.At(midX, c.top + i), qRgb(255, 0, 0)) << "top";
+            EXPECT_EQ(cell.At(c.left + i, midY), qRgb(255, 0, 0)) << "left";
+            EXPECT_EQ(cell.At(midX, c.bottom - 1 - i), qRgb(0, 255, 0)) << "bottom";
+            EXPECT_EQ(cell.At(c.right - 1 - i, midY), qRgb(0, 255, 0)) << "right";
+        }
+        // Nothing outside the cell nor inside its edges.
+        EXPECT_EQ(cell.At(midX, c.bottom), qRgb(0, 0, 0));
+        EXPECT_EQ(cell.At(c.right, midY), qRgb(0, 0, 0));
+        if (c.top > 0) {
+            EXPECT_EQ(cell.At(midX, c.top - 1), qRgb(0, 0, 0));
+        }
+        EXPECT_EQ(cell.At(midX, c.top + c.line), qRgb(0, 0, 0));
+        EXPECT_EQ(cell.At(c.left + c.line, midY), qRgb(0, 0, 0));
+    }
+}
+
+TEST(PixelLines, AnEtchedFrameShowsTheLightLineBesideEachDarkOne) {
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setDevicePixelRatio(1.5);
+    {
+        QPainter painter(&image);
+        PaintEtchedFrame(painter, QRectF(0, 0, 10, 10), Qt::red, Qt::green);
+    }
+    // Two device pixels a line: dark at 0–1 and 11–12, light at 2–3 and 13–14.
+    const int mid = 7;
+    for (const int x : {0, 1, 11, 12}) EXPECT_EQ(image.pixel(x, mid), qRgb(255, 0, 0)) << x;
+    for (const int x : {2, 3, 13, 14}) EXPECT_EQ(image.pixel(x, mid), qRgb(0, 255, 0)) << x;
+    EXPECT_EQ(image.pixel(5, mid), qRgb(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace zanbarud
