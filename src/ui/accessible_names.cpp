@@ -148,9 +148,11 @@ constexpr Entry kEntries[] = {
     {"Form3", "TextHsab(10)", {"Frame17", "Label6(4)", kPercentAmount}},
     {"Form3", "TextHsab(6)", {"Label6(6)"}},
 
-    // Incentives: each tab picture by the caption on it.
+    // Incentives: each tab picture and each page by the caption on its tab.
     {"Form4", "tab_Image1(0)", {"tab_Label1(0)"}},
     {"Form4", "tab_Image1(1)", {"tab_Label1(1)"}},
+    {"Form4", "Picture1(0)", {"tab_Label1(0)"}},
+    {"Form4", "Picture1(1)", {"tab_Label1(1)"}},
 };
 
 struct Table {

@@ -131,6 +131,26 @@ TEST(AccessibleNamesTable, EveryEntryNamesControlsTheWindowHas) {
     }
 }
 
+TEST(AccessibleNamesTable, TheIncentivesPagesAreNamedByTheirTabs) {
+    AllWindows all;
+    const Window* incentives = nullptr;
+    for (const Window* window : all.app.Windows()) {
+        if (window->Name() == "Form4") incentives = window;
+    }
+    ASSERT_NE(incentives, nullptr);
+    for (int page = 0; page < 2; ++page) {
+        const Control* tab = incentives->Find(IndexedName("tab_Label1", page));
+        ASSERT_NE(tab, nullptr);
+        // The caption is one word with a leading blank, which a name does not keep.
+        std::string expected;
+        for (const char c : tab->DisplayText()) {
+            if (c != ' ') expected += c;
+        }
+        EXPECT_EQ(AccessibleName(*incentives->Find(IndexedName("Picture1", page))), expected);
+        EXPECT_EQ(AccessibleName(*incentives->Find(IndexedName("tab_Image1", page))), expected);
+    }
+}
+
 TEST(AccessibleNamesTable, EveryShownFieldListAndValueCellHasAName) {
     AllWindows all;
     constexpr Rgb kCellBack{241, 244, 252};
