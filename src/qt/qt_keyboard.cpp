@@ -152,6 +152,10 @@ class TabLayout {
   public:
     explicit TabLayout(const WindowBinder& window) : window_(window) {
         for (const Control* control : window.GetWindow()->Controls()) {
+            // Only controls that are still there: the focus also moves while a window's controls are being
+            // destroyed (a focused widget hides as its control goes), and those may be half gone.
+            const ControlBinder* binder = window.BinderOf(control);
+            if (binder == nullptr || !binder->Alive()) continue;
             // A hidden control and all it holds are out of the order until shown.
             if (control->Visible()) children_[control->Container()].push_back(control);
         }
