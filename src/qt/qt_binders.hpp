@@ -3,6 +3,7 @@
 // The binders behind QtBinding: one per window, one per control. Internal to the Qt layer.
 
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -50,13 +51,13 @@ class ControlBinder {
     QWidget* Widget() const { return widget_; }
     WindowBinder& Owner() const { return *owner_; }
 
-    // A container's children get widgets once the container has been in view: shown in the model, and its
-    // widget meeting its parent's area. Until then they cost nothing (a panel waiting off the window's edge).
+    // A control inside a container gets its widget once it comes into view: its container shown in the model
+    // and the control's area meeting the part of the container that lies inside the window. Until then it
+    // costs nothing (a panel waiting off the window's edge, the part of a sliding panel not yet in).
     void MarkContainer() { container_ = true; }
     bool IsContainer() const { return container_; }
-    bool InView() const;
-    bool Open() const { return open_; }
-    void SetOpen() { open_ = true; }
+    // Where the widget goes in its container, in pixels, as the control stands now.
+    virtual QRect Area() const;
 
     // Whether a gesture may reach the control now.
     bool Accepts() const;
@@ -113,7 +114,6 @@ class ControlBinder {
     bool applyingAll_ = false;
     bool created_ = false;
     bool container_ = false;
-    bool open_ = false;
 };
 
 class WindowBinder {
@@ -135,10 +135,13 @@ class WindowBinder {
     void Sweep();
 
     ControlBinder* BinderOf(const Control* control) const;
-    // The control's widget, made now if its container has not been in view yet (null for a timer).
+    // The control's widget, made now if it has not been in view yet (null for a timer).
     QWidget* WidgetFor(const Control& control);
-    // Gives widgets to the children of containers that have come into view.
+    // Gives widgets to the controls of containers that have come into view: after a container moved or was
+    // shown, or the window changed its size.
     void RevealContainers();
+    // A control without a widget yet moved: it may have come into view.
+    void WaitingMoved(ControlBinder& binder);
     // The widget a control of this window goes into: its container's, or the window's.
     QWidget* ParentFor(const Control& control);
     // Puts the children of `parent` in the stacking order of their controls' ZOrder.
@@ -168,10 +171,13 @@ class WindowBinder {
     void ApplyGeometry();
     void ApplyFlags();
     ControlBinder* Bind(Control& control);
-    // Whether the children of `container` (null: the window) get their widgets now.
-    bool ShowsChildren(ControlBinder* container);
+    QRect ViewOf(const ControlBinder& container) const;
+    // Whether a control of `container` is in view, so that it gets its widget now.
+    bool InViewOf(const ControlBinder& container, const ControlBinder& child) const;
     void Create(ControlBinder& binder);
-    void OpenContainer(ControlBinder& container);
+    // Gives widgets to the controls of `container` that are in view.
+    void RevealChildren(ControlBinder& container);
+    // Makes the widget whether in view or not, with the containers it goes into and what they hold.
     void Realize(ControlBinder& binder);
     void WindowGone();
 

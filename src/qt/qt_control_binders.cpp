@@ -53,8 +53,15 @@ void ControlBinder::Observe() {
     auto token = std::make_shared<LifeToken>();
     token->gone = [this] { ControlGone(); };
     token_ = token;
-    // Before the widget exists the changes have nowhere to go: Create copies the state as it is then.
-    control_->SetObserver([this, token](Control&, Property property) { Apply(property); });
+    // Before the widget exists the changes have nowhere to go (Create copies the state as it is then), but a
+    // move may bring the control into view.
+    control_->SetObserver([this, token](Control&, Property property) {
+        if (created_) {
+            Apply(property);
+        } else if (property == Property::Geometry) {
+            owner_->WaitingMoved(*this);
+        }
+    });
 }
 
 void ControlBinder::Create(QWidget* parent) {
@@ -69,10 +76,13 @@ void ControlBinder::Create(QWidget* parent) {
     owner_->ControlAttached(*this);
 }
 
-bool ControlBinder::InView() const {
-    if (control_ == nullptr || widget_ == nullptr || !control_->Visible()) return false;
-    const QWidget* parent = widget_->parentWidget();
-    return parent != nullptr && widget_->geometry().intersects(parent->rect());
+QRect ControlBinder::Area() const {
+    // Both edges are rounded, so that neighbours that touch in twips touch in pixels.
+    const int left = Pixels(control_->Left());
+    const int top = Pixels(control_->Top());
+    const int right = Pixels(control_->Left() + control_->Width());
+    const int bottom = Pixels(control_->Top() + control_->Height());
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 void ControlBinder::ControlGone() {
@@ -156,14 +166,7 @@ void ControlBinder::Apply(Property property) {
     }
 }
 
-void ControlBinder::ApplyGeometry() {
-    // Both edges are rounded, so that neighbours that touch in twips touch in pixels.
-    const int left = Pixels(control_->Left());
-    const int top = Pixels(control_->Top());
-    const int right = Pixels(control_->Left() + control_->Width());
-    const int bottom = Pixels(control_->Top() + control_->Height());
-    widget_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
-}
+void ControlBinder::ApplyGeometry() { widget_->setGeometry(Area()); }
 
 void ControlBinder::ApplyColours() {
     QPalette palette = widget_->palette();
@@ -1494,19 +1497,28 @@ class LineBinder : public ControlBinder {
 
     void ApplyGeometry() override {
         const Line& line = Model();
-        const int width = std::max(1, line.BorderWidth());
-        // The widget covers the bounding box and the pen's width around it.
+        const QRect area = Area();
+        line_->setGeometry(area);
+        const QPointF from(Pixels(line.X1()) - area.left(), Pixels(line.Y1()) - area.top());
+        const QPointF to(Pixels(line.X2()) - area.left(), Pixels(line.Y2()) - area.top());
+        line_->Set(from, to, QPen(ToQColor(line.BorderColor()), PenWidth(), ToPenStyle(line.BorderStyle())));
+    }
+
+  public:
+    // The bounding box of the end points and the pen's width around it.
+    QRect Area() const override {
+        const Line& line = Model();
+        const int width = PenWidth();
         const int left = Pixels(std::min(line.X1(), line.X2())) - width;
         const int top = Pixels(std::min(line.Y1(), line.Y2())) - width;
         const int right = Pixels(std::max(line.X1(), line.X2())) + width + 1;
         const int bottom = Pixels(std::max(line.Y1(), line.Y2())) + width + 1;
-        line_->setGeometry(left, top, right - left, bottom - top);
-        const QPointF from(Pixels(line.X1()) - left, Pixels(line.Y1()) - top);
-        const QPointF to(Pixels(line.X2()) - left, Pixels(line.Y2()) - top);
-        line_->Set(from, to, QPen(ToQColor(line.BorderColor()), width, ToPenStyle(line.BorderStyle())));
+        return QRect(left, top, right - left, bottom - top);
     }
 
   private:
+    int PenWidth() const { return std::max(1, Model().BorderWidth()); }
+
     QPointer<LineWidget> line_;
 };
 

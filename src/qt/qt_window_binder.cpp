@@ -16,10 +16,10 @@ namespace zanbarud {
 
 namespace {
 
-// A window's Width and Height are its size as the layout was designed: the client area is smaller by the fixed
-// single border, 75 twips (5 pixels) across both sides. The title bar is not counted — the main window's
-// right-hand panel, 7095 twips high, fills a window 7170 high, as its 5700-twip width fills the 5775 of the
-// narrow layout — so the window manager's title bar comes on top of it.
+// A window's Width and Height are its size as the layout was designed: the client area is smaller by the
+// fixed single border, 75 twips (5 pixels) across both sides. The title bar is not counted — the main
+// window's right-hand panel, 7095 twips high, fills a window 7170 high, as its 5700-twip width fills the 5775
+// of the narrow layout — so the window manager's title bar comes on top of it.
 constexpr int kBorderPixelsBothSides = 5;
 
 class FormWidget : public QWidget {
@@ -106,23 +106,53 @@ QWidget* WindowBinder::WidgetFor(const Control& control) {
 }
 
 void WindowBinder::Realize(ControlBinder& binder) {
-    // The containers from the outside in, each opened whether in view or not.
     Control* container = binder.GetControl() != nullptr ? binder.GetControl()->Container() : nullptr;
     ControlBinder* containerBinder = container != nullptr ? BinderOf(container) : nullptr;
     if (containerBinder == nullptr) {
         Create(binder);
         return;
     }
+    // The containers from the outside in, each with all it holds, in their order: a heading and the field it
+    // names are made together, whatever is in view.
     if (!containerBinder->Created()) Realize(*containerBinder);
-    if (!containerBinder->Open()) OpenContainer(*containerBinder);
-    if (!binder.Created()) Create(binder);
+    bool created = false;
+    for (std::size_t i = 0; i < binders_.size(); ++i) {
+        ControlBinder& child = *binders_[i];
+        if (!child.Alive() || child.Created() || child.GetControl()->Container() != container) continue;
+        Create(child);
+        created = true;
+    }
+    if (created) Restack(containerBinder->Widget());
 }
 
-bool WindowBinder::ShowsChildren(ControlBinder* container) {
-    if (container == nullptr) return true;
-    if (!container->Created()) return false;
-    if (!container->Open() && container->InView()) container->SetOpen();
-    return container->Open();
+namespace {
+
+// The part of a widget that lies inside each of its containers and the window, in its own coordinates.
+QRect VisibleArea(const QWidget& widget) {
+    QRect area = widget.rect();
+    QPoint offset;  // the widget's origin in the coordinates of the container reached so far
+    for (const QWidget* current = &widget; !current->isWindow() && current->parentWidget() != nullptr;
+         current = current->parentWidget()) {
+        offset += current->pos();
+        area &= current->parentWidget()->rect().translated(-offset);
+    }
+    return area;
+}
+
+}  // namespace
+
+// The part of a container where its controls are in view; empty while it is hidden or out of view.
+QRect WindowBinder::ViewOf(const ControlBinder& container) const {
+    const QWidget* widget = container.Widget();
+    if (!container.Created() || widget == nullptr || container.GetControl() == nullptr ||
+        !container.GetControl()->Visible()) {
+        return {};
+    }
+    return VisibleArea(*widget);
+}
+
+bool WindowBinder::InViewOf(const ControlBinder& container, const ControlBinder& child) const {
+    return child.GetControl() != nullptr && child.Area().intersects(ViewOf(container));
 }
 
 void WindowBinder::Create(ControlBinder& binder) {
@@ -131,22 +161,23 @@ void WindowBinder::Create(ControlBinder& binder) {
     binder.Create(ParentFor(*control));
     if (binder.IsContainer()) {
         binder.ChildBound();
-        if (binder.InView()) OpenContainer(binder);
+        RevealChildren(binder);
     }
     if (Control* container = control->Container()) {
         if (ControlBinder* containerBinder = BinderOf(container)) containerBinder->ChildBound();
     }
 }
 
-void WindowBinder::OpenContainer(ControlBinder& container) {
-    container.SetOpen();
+void WindowBinder::RevealChildren(ControlBinder& container) {
     const Control* control = container.GetControl();
-    if (control == nullptr || container.Widget() == nullptr) return;
-    // By position: creating a child adds no binder, but a child that is a container in view opens in turn.
+    const QRect view = ViewOf(container);
+    if (control == nullptr || view.isEmpty()) return;
+    // By position: creating a child adds no binder, but a child that is a container shows its own in turn.
     bool created = false;
     for (std::size_t i = 0; i < binders_.size(); ++i) {
         ControlBinder& child = *binders_[i];
         if (!child.Alive() || child.Created() || child.GetControl()->Container() != control) continue;
+        if (!child.Area().intersects(view)) continue;
         Create(child);
         created = true;
     }
@@ -156,9 +187,16 @@ void WindowBinder::OpenContainer(ControlBinder& container) {
 void WindowBinder::RevealContainers() {
     for (std::size_t i = 0; i < binders_.size(); ++i) {
         ControlBinder& binder = *binders_[i];
-        if (binder.Alive() && binder.IsContainer() && binder.Created() && !binder.Open() && binder.InView())
-            OpenContainer(binder);
+        if (binder.Alive() && binder.IsContainer() && binder.Created()) RevealChildren(binder);
     }
+}
+
+void WindowBinder::WaitingMoved(ControlBinder& binder) {
+    Control* container = binder.GetControl() != nullptr ? binder.GetControl()->Container() : nullptr;
+    ControlBinder* containerBinder = container != nullptr ? BinderOf(container) : nullptr;
+    if (containerBinder == nullptr || !InViewOf(*containerBinder, binder)) return;
+    Create(binder);
+    Restack(containerBinder->Widget());
 }
 
 void WindowBinder::SyncControls() {
@@ -199,7 +237,9 @@ ControlBinder* WindowBinder::Bind(Control& control) {
     binders_.push_back(std::move(binder));
     raw->Observe();
     // A timer has no widget and runs wherever it is.
-    if (control.Kind() == ControlKind::Timer || ShowsChildren(containerBinder)) Create(*raw);
+    if (control.Kind() == ControlKind::Timer || containerBinder == nullptr ||
+        InViewOf(*containerBinder, *raw))
+        Create(*raw);
     return raw;
 }
 

@@ -98,16 +98,48 @@ TEST_F(LazyBindingTest, OnlyContainersInViewHaveTheirControlsMade) {
     }
 }
 
-TEST_F(LazyBindingTest, ContainerComingIntoViewShowsWhatItsControlsBecameWhileItWaited) {
+TEST_F(LazyBindingTest, SlidingPanelMakesEachControlAsItComesIntoView) {
+    // The panel moves in from the left edge, its right-hand side first; a control gets its widget in the step
+    // that brings any of it inside the window, a frame's controls once they are inside both.
+    struct Step {
+        double left;
+        bool figure, under, days, field, inner, innerLabel;
+    };
+    const Step steps[] = {
+        {-2655, false, false, false, false, false, false},
+        {-2355, false, true, false, false, true, false},  // 20 pixels in view
+        {-1200, true, true, false, true, true, true},
+        {0, true, true, true, true, true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.left);
+        window.waiting.SetLeft(step.left);
+        EXPECT_EQ(Widget("Label3(0)") != nullptr, step.figure);
+        EXPECT_EQ(Widget("Label3(1)") != nullptr, step.under);
+        EXPECT_EQ(Widget("Label3(2)") != nullptr, step.under);
+        EXPECT_EQ(Widget("List4") != nullptr, step.days);
+        EXPECT_EQ(Widget("Text5") != nullptr, step.field);
+        EXPECT_EQ(Widget("Frame15") != nullptr, step.inner);
+        EXPECT_EQ(Widget("Label6(28)") != nullptr, step.innerLabel);
+    }
+    // Out again and back: made once.
+    QWidget* figure = Widget("Label3(0)");
+    window.waiting.SetLeft(-2655);
+    window.waiting.SetLeft(0);
+    EXPECT_EQ(Widget("Label3(0)"), figure);
+}
+
+TEST_F(LazyBindingTest, ControlComingIntoViewShowsWhatItBecameWhileItWaited) {
     window.figure.SetCaption("5450");
     window.figure.SetForeColor({0, 0, 192});
     for (const char* day : {"01", "02", "03"}) window.days.AddItem(day);
     window.days.SetListIndex(1);
     window.field.SetText("12");
     window.under.BringToFront();  // now in front of the label it was created beneath
+    window.innerLabel.SetCaption("محدث");
     ASSERT_EQ(Widget("Label3(0)"), nullptr);
 
-    window.waiting.SetLeft(-2355);  // the first step of a slide: 20 pixels in view
+    window.waiting.SetLeft(0);
     auto* figure = Widget<QLabel>("Label3(0)");
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->text(), QString("5450"));
@@ -121,20 +153,26 @@ TEST_F(LazyBindingTest, ContainerComingIntoViewShowsWhatItsControlsBecameWhileIt
     EXPECT_EQ(days->currentRow(), 1);
     ASSERT_NE(Widget<QLineEdit>("Text5"), nullptr);
     EXPECT_EQ(Widget<QLineEdit>("Text5")->text(), QString("12"));
-    // A frame of the panel in view of it opens in turn.
     ASSERT_NE(Widget<QLabel>("Label6(28)"), nullptr);
-    EXPECT_EQ(Widget<QLabel>("Label6(28)")->parentWidget(), Widget("Frame15"));
+    EXPECT_EQ(Widget<QLabel>("Label6(28)")->text(), QString::fromUtf8("محدث"));
+    EXPECT_EQ(Widget("Label6(28)")->parentWidget(), Widget("Frame15"));
     // Stacked by the controls' order as it stands.
     const QPoint inside = Widget("Label3(1)")->geometry().center();
     EXPECT_EQ(Widget("Frame2")->childAt(inside), Widget("Label3(1)"));
 
-    // Made once; from then on the widgets follow their controls.
+    // From then on the widgets follow their controls.
     window.figure.SetCaption("5559.5");
     EXPECT_EQ(figure->text(), QString("5559.5"));
     window.days.AddItem("04");
     EXPECT_EQ(days->count(), 4);
-    window.waiting.SetLeft(-2655);
-    EXPECT_EQ(Widget<QLabel>("Label3(0)"), figure);
+}
+
+TEST_F(LazyBindingTest, ControlMovedIntoViewOfItsPanelGetsItsWidget) {
+    window.waiting.SetLeft(-1200);
+    ASSERT_EQ(Widget("List4"), nullptr);
+    window.days.SetLeft(1500);
+    ASSERT_NE(Widget("List4"), nullptr);
+    EXPECT_EQ(Widget("List4")->geometry().left(), 100);
 }
 
 TEST_F(LazyBindingTest, ContainerGetsItsControlsWhenShownOrWhenTheWindowGrowsOverIt) {
