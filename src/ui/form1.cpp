@@ -4,6 +4,7 @@
 #include "pay/cost_of_living.hpp"
 #include "ui/calculator_panel.hpp"
 #include "ui/form1_texts.hpp"
+#include "ui/hover_frame.hpp"
 
 namespace zanbarud {
 namespace {
@@ -19,7 +20,6 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kClockBlue{0, 0, 255};
 constexpr Rgb kDarkRed{128, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
 
 constexpr double kDesignHeight = 7170;
 
@@ -168,12 +168,7 @@ void Form1::CreateIconStrip() {
     StyleLink(label31_, kIncentivesLink, kIncentivesTip, 3780, 1560);
     StyleLink(label30_, kMoreLink, kMoreTip, 2400, 1200);
 
-    shape6_.SetBorderColor(kYellow);
-    shape6_.SetBorderWidth(2);
-    shape6_.SetFillColor(kBlack);
-    shape6_.SetFill(FillStyle::Solid);
-    shape6_.SetDrawMode(kDrawModeMergeNotPen);
-    shape6_.SetVisible(false);
+    StyleHoverFrame(shape6_);
 }
 
 void Form1::CreateSelectionLists() {

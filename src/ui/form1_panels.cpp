@@ -4,6 +4,7 @@
 #include "platform/calendar.hpp"
 #include "platform/clock.hpp"
 #include "ui/form1.hpp"
+#include "ui/hover_frame.hpp"
 
 namespace zanbarud {
 namespace {
@@ -105,10 +106,7 @@ void Form1::ToggleWideLayout() {
     SetLeft(std::round(App().ScreenWidth() - Width()) / 2);
 }
 
-void Form1::ShowHoverFrame(const Control& over) {
-    shape6_.Move(over.Left(), over.Top(), over.Width(), over.Height());
-    shape6_.SetVisible(true);
-}
+void Form1::ShowHoverFrame(const Control& over) { ShowHoverFrameOver(shape6_, over); }
 
 void Form1::HoverPanelButton(int index) {
     // One highlighted button at a time: the frame moves on only after the pointer crossed the window.

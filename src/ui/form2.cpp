@@ -4,6 +4,7 @@
 
 #include "notes/about_texts.hpp"
 #include "notes/build_settings.hpp"
+#include "ui/hover_frame.hpp"
 
 namespace zanbarud {
 namespace {
@@ -12,7 +13,6 @@ constexpr double kFormWidth = 6105;
 constexpr double kFormHeight = 4470;
 constexpr double kButtonSize = 450;
 constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kHoverBorder{255, 255, 0};
 
 Rgb ToRgb(NotesRgb colour) {
     return Rgb{static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
@@ -108,12 +108,7 @@ Form2::Form2(Application& app, Services& services, Window& owner)
     label5_.SetBackStyle(BackStyle::Opaque);
     label5_.SetBackColor(ToRgb(kAboutLastUpdateBackColour));
 
-    shape6_.SetBorderColor(kHoverBorder);
-    shape6_.SetBorderWidth(2);
-    shape6_.SetFill(FillStyle::Solid);
-    shape6_.SetFillColor(kBlack);
-    shape6_.SetDrawMode(kDrawModeMergeNotPen);
-    shape6_.SetVisible(false);
+    StyleHoverFrame(shape6_);
 
     // Only the build-time settings are ever opened.
     auto open = [this](std::string_view address) {
@@ -153,10 +148,7 @@ void Form2::Form_Load() {
     SetTop(owner_.Top() + (owner_.Height() - Height()) / 2);
 }
 
-void Form2::HoverButton(const Picture& button) {
-    shape6_.Move(button.Left(), button.Top(), button.Width(), button.Height());
-    shape6_.SetVisible(true);
-}
+void Form2::HoverButton(const Picture& button) { ShowHoverFrameOver(shape6_, button); }
 
 void Form2::HoverLink(Label& link) {
     link.SetFontUnderline(true);

@@ -6,6 +6,7 @@
 
 #include "calculators/percentages_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/hover_frame.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -27,7 +28,6 @@ constexpr Rgb kValueBack{241, 244, 252};
 constexpr Rgb kValueText{0, 0, 192};
 constexpr Rgb kHeadingBack{81, 117, 201};
 constexpr Rgb kHeadingText{255, 255, 255};
-constexpr Rgb kHoverBorder{255, 255, 0};
 
 // The fields whose amounts the panel writes; the user cannot type into them.
 constexpr bool IsResultField(int index) { return index >= 7 && index <= 11; }
@@ -188,12 +188,7 @@ Form3::Form3(Application& app, Services& services)
     image3_.SetToolTip(kBackTooltip);
     image3_.SetMouseCursor(Cursor::Hand);
 
-    shape6_.SetBorderColor(kHoverBorder);
-    shape6_.SetBorderWidth(2);
-    shape6_.SetFill(FillStyle::Solid);
-    shape6_.SetFillColor(Rgb{0, 0, 0});
-    shape6_.SetDrawMode(kDrawModeMergeNotPen);
-    shape6_.SetVisible(false);
+    StyleHoverFrame(shape6_);
 
     label3_.SetVisible(false);
     label3_.SetCaption("0");
@@ -332,9 +327,6 @@ void Form3::Recompute() {
     write(7, basic / 100 * read(2));
 }
 
-void Form3::ShowHoverFrame() {
-    shape6_.Move(image3_.Left(), image3_.Top(), image3_.Width(), image3_.Height());
-    shape6_.SetVisible(true);
-}
+void Form3::ShowHoverFrame() { ShowHoverFrameOver(shape6_, image3_); }
 
 }  // namespace zanbarud

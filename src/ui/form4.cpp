@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "notes/incentives.hpp"
+#include "ui/hover_frame.hpp"
 
 namespace zanbarud {
 namespace {
@@ -23,7 +24,6 @@ constexpr double kTabWidth = 1200;
 constexpr double kTabHeight = 375;
 
 constexpr Rgb kWindowColour{218, 226, 246};
-constexpr Rgb kHoverBorder{255, 255, 0};
 constexpr Rgb kTabHoverText{0, 0, 255};
 // The system's button-text colour.
 constexpr Rgb kButtonText{0, 0, 0};
@@ -173,12 +173,7 @@ Form4::Form4(Application& app) : Window(app, "Form4"), image3_(*this, "Image3"),
     image3_.SetImage("back");
     image3_.SetToolTip(kIncentivesBackTooltip);
     image3_.SetMouseCursor(Cursor::Hand);
-    shape6_.SetBorderColor(kHoverBorder);
-    shape6_.SetBorderWidth(2);
-    shape6_.SetFill(FillStyle::Solid);
-    shape6_.SetFillColor(Rgb{0, 0, 0});
-    shape6_.SetDrawMode(kDrawModeMergeNotPen);
-    shape6_.SetVisible(false);
+    StyleHoverFrame(shape6_);
 
     image3_.OnClick = [this] { Unload(); };
     image3_.OnMouseMove = [this] { ShowHoverFrame(); };
@@ -327,9 +322,6 @@ void Form4::BuildPage(int pageIndex) {
     }
 }
 
-void Form4::ShowHoverFrame() {
-    shape6_.Move(image3_.Left(), image3_.Top(), image3_.Width(), image3_.Height());
-    shape6_.SetVisible(true);
-}
+void Form4::ShowHoverFrame() { ShowHoverFrameOver(shape6_, image3_); }
 
 }  // namespace zanbarud
