@@ -1,5 +1,6 @@
 #include "calculators/mandate_calculator.hpp"
 
+#include "calculators/cell_text.hpp"
 #include "model/numbers.hpp"
 
 namespace zanbarud {
@@ -13,11 +14,7 @@ std::string SumOfTexts(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> MandateDayEntries() {
-    std::vector<std::string> entries;
-    for (int d = 1; d <= kMaxMandateDays; ++d) entries.push_back(std::to_string(d));
-    return entries;
-}
+std::vector<std::string> MandateDayEntries() { return WholeNumberEntries(1, kMaxMandateDays); }
 
 MandateTotals ComputeMandateAllowance(const MandateRates& rates, double days) {
     MandateTotals totals;

@@ -1,25 +1,16 @@
 #include "calculators/pension_calculator.hpp"
 
+#include "calculators/cell_text.hpp"
 #include "model/catalogue.hpp"
 #include "model/numbers.hpp"
 
 namespace zanbarud {
-namespace {
-
-std::vector<std::string> Numbers(int first, int last) {
-    std::vector<std::string> entries;
-    for (int n = first; n <= last; ++n) entries.push_back(std::to_string(n));
-    return entries;
-}
-
-}  // namespace
-
 std::vector<std::string> PensionYearEntries(int sectorCode) {
-    if (sectorCode == kMilitarySectorCode) return Numbers(18, 35);
-    return Numbers(20, 40);
+    if (sectorCode == kMilitarySectorCode) return WholeNumberEntries(18, 35);
+    return WholeNumberEntries(20, 40);
 }
 
-std::vector<std::string> PensionMonthEntries() { return Numbers(0, 11); }
+std::vector<std::string> PensionMonthEntries() { return WholeNumberEntries(0, 11); }
 
 PensionResult ComputePension(int scaleCode, double basicSalary, int stepNumber, int years, int months,
                              bool lastYearsEntry) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "calculators/cell_text.hpp"
 #include "model/catalogue.hpp"
 #include "model/numbers.hpp"
 
@@ -14,12 +15,6 @@ constexpr int kCivilSettlementYears = 24;
 double BasicAt(const std::vector<std::string>& ladderBasics, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= ladderBasics.size()) return 0;
     return ParseNumber(ladderBasics[static_cast<std::size_t>(index)]);
-}
-
-std::vector<std::string> Numbers(int first, int last) {
-    std::vector<std::string> entries;
-    for (int n = first; n <= last; ++n) entries.push_back(std::to_string(n));
-    return entries;
 }
 
 double MilitarySettlement(const std::vector<std::string>& ladderBasics, int s, int years, int months) {
@@ -64,10 +59,11 @@ double GeneralSettlement(double b, int years, int months) {
 }  // namespace
 
 std::vector<std::string> SettlementYearEntries(int sectorCode) {
-    return Numbers(1, sectorCode == kMilitarySectorCode ? kMilitarySettlementYears : kCivilSettlementYears);
+    return WholeNumberEntries(
+        1, sectorCode == kMilitarySectorCode ? kMilitarySettlementYears : kCivilSettlementYears);
 }
 
-std::vector<std::string> SettlementMonthEntries() { return Numbers(0, 11); }
+std::vector<std::string> SettlementMonthEntries() { return WholeNumberEntries(0, 11); }
 
 SettlementResult ComputeSettlement(int scaleCode, const std::vector<std::string>& ladderBasics,
                                    int selectedStep, int years, int months) {
