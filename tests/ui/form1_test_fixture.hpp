@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_lookup.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
 #include "ui/form1.hpp"
@@ -33,12 +34,7 @@ struct Form1Harness {
 
     template <class T>
     T& Get(std::string_view name) {
-        T* control = form.FindAs<T>(name);
-        if (control == nullptr) {
-            ADD_FAILURE() << "Form1 has no " << name << " of the expected kind";
-            throw std::runtime_error("missing control");
-        }
-        return *control;
+        return testing::Require<T>(form, name);
     }
 
     // What the control shows: a caption, a text, the selected entry of a list.

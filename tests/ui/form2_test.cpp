@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "control_lookup.hpp"
 #include "notes/about_texts.hpp"
 #include "notes/build_settings.hpp"
 #include "platform/application.hpp"
@@ -26,9 +27,7 @@ class Form2Test : public ::testing::Test {
 
     template <class T>
     T& Get(std::string_view name) {
-        T* control = form.FindAs<T>(name);
-        if (control == nullptr) throw std::runtime_error("no control " + std::string(name));
-        return *control;
+        return testing::Require<T>(form, name);
     }
     void UserClick(std::string_view name) {
         Control& control = Get<Control>(name);

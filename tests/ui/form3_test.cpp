@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "control_lookup.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
 
@@ -21,9 +22,7 @@ class Form3Test : public ::testing::Test {
 
     template <class T>
     T& Get(std::string_view name) {
-        T* control = form.FindAs<T>(name);
-        if (control == nullptr) throw std::runtime_error("no control " + std::string(name));
-        return *control;
+        return testing::Require<T>(form, name);
     }
     std::string Text(std::string_view name) { return std::string(Get<Control>(name).DisplayText()); }
 
@@ -60,24 +59,12 @@ TEST_F(Form3Test, LayoutIsThatOfTheWindowDesign) {
     EXPECT_EQ(form.Width(), 9825);
     EXPECT_EQ(form.Height(), 6060);
     EXPECT_EQ(form.Left(), (Application::kDefaultScreenWidth - 9825) / 2);
-    struct Place {
-        const char* name;
-        double left, top, width, height;
-    };
-    const Place places[] = {
-        {"listR1", 6480, 240, 3255, 1200},
-        {"listR2", 6480, 1560, 3255, 1005},
-        {"listR3", 6480, 2640, 3255, 3345},
-        {"listR4", 3960, 2640, 2415, 3345},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        const Control& c = Get<Control>(p.name);
-        EXPECT_EQ(c.Left(), p.left);
-        EXPECT_EQ(c.Top(), p.top);
-        EXPECT_EQ(c.Width(), p.width);
-        EXPECT_EQ(c.Height(), p.height);
-    }
+    testing::ExpectPlaces(form, {
+                                    {"listR1", 6480, 240, 3255, 1200},
+                                    {"listR2", 6480, 1560, 3255, 1005},
+                                    {"listR3", 6480, 2640, 3255, 3345},
+                                    {"listR4", 3960, 2640, 2415, 3345},
+                                });
     EXPECT_EQ(Get<Control>("Image3").Left(), 960);
     EXPECT_EQ(Get<Control>("Image3").Top(), 5160);
     EXPECT_EQ(Get<Picture>("Image3").Image(), "back");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_lookup.hpp"
 #include "notes/incentives.hpp"
 #include "platform/application.hpp"
 
@@ -20,9 +21,7 @@ class Form4Test : public ::testing::Test {
 
     template <class T>
     T& Get(std::string_view name) {
-        T* control = form.FindAs<T>(name);
-        if (control == nullptr) throw std::runtime_error("no control " + std::string(name));
-        return *control;
+        return testing::Require<T>(form, name);
     }
     Label& Cell(std::string_view base, int row, int line) {
         return Get<Label>(IndexedName(std::string(base) + std::to_string(row), line));
@@ -63,24 +62,12 @@ TEST_F(Form4Test, WindowPagesAndTabsStandWhereDesigned) {
     EXPECT_EQ(form.Width(), 7770);
     EXPECT_EQ(form.Height(), 8145);
     EXPECT_EQ(form.Left(), (Application::kDefaultScreenWidth - 7770) / 2);
-    struct Place {
-        const char* name;
-        double left, top, width, height;
-    };
-    const Place places[] = {
-        {"Picture1(0)", 75, 720, 7575, 7335},
-        {"Picture1(1)", 75, 720, 7575, 7335},
-        {"tab_Image1(0)", 6465, 360, 1200, 375},
-        {"tab_Image1(1)", 5505, 360, 1200, 375},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        const Control& c = Get<Control>(p.name);
-        EXPECT_EQ(c.Left(), p.left);
-        EXPECT_EQ(c.Top(), p.top);
-        EXPECT_EQ(c.Width(), p.width);
-        EXPECT_EQ(c.Height(), p.height);
-    }
+    testing::ExpectPlaces(form, {
+                                    {"Picture1(0)", 75, 720, 7575, 7335},
+                                    {"Picture1(1)", 75, 720, 7575, 7335},
+                                    {"tab_Image1(0)", 6465, 360, 1200, 375},
+                                    {"tab_Image1(1)", 5505, 360, 1200, 375},
+                                });
     EXPECT_EQ(Get<Label>("tab_Label1(0)").Caption(), " صفحة1");
     EXPECT_EQ(Get<Label>("tab_Label1(1)").Caption(), "صفحة2");
     EXPECT_EQ(Get<Control>("Image3").Left(), 120);

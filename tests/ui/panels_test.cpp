@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_lookup.hpp"
 #include "model/catalogue.hpp"
 #include "model/mandate_rates.hpp"
 #include "model/numbers.hpp"
@@ -109,9 +110,7 @@ class PanelsTest : public ::testing::Test {
 
     template <class T>
     T& Get(std::string_view name) {
-        T* control = form.FindAs<T>(name);
-        if (control == nullptr) ADD_FAILURE() << "no control " << name;
-        return *control;
+        return testing::Require<T>(form, name);
     }
     TextBox& Field(std::string_view name) { return Get<TextBox>(name); }
     Label& Cell(std::string_view name) { return Get<Label>(name); }
