@@ -369,8 +369,6 @@ class Session {
         if (!app_.AcceptsInput(*window) || !window->ControlBox()) return;
         Log("close " + window->Name());
         window->RequestClose();
-        // With its last window closed the program ends, as on the desktop.
-        if (app_.Stack().empty()) app_.Quit();
     }
 
     void Check() {

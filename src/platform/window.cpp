@@ -109,6 +109,8 @@ bool Window::RequestClose() {
         if (!OnQueryClose()) return false;
     }
     Unload();
+    // With its last window closed the program ends, as the old platform's did.
+    if (app_->Stack().empty()) app_->Quit();
     return true;
 }
 

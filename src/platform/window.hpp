@@ -68,8 +68,8 @@ class Window {
     void Load();
     // Hides the window and marks it unloaded (the next Show loads it again), running OnUnload.
     void Unload();
-    // The user's close box: OnQueryClose may refuse (return false); otherwise the window unloads.
-    // Returns whether it closed.
+    // The user's close box: OnQueryClose may refuse (return false); otherwise the window unloads, and when
+    // no window is left on screen the program ends (Application::Quit). Returns whether it closed.
     bool RequestClose();
 
     Handler OnLoad;

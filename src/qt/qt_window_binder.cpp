@@ -275,10 +275,7 @@ void WindowBinder::RemoveTimer(TimerBinder* timer) { std::erase(timers_, timer);
 
 void WindowBinder::CloseRequested() {
     if (window_ == nullptr || !binding_->AcceptsGesture(*window_)) return;
-    Application& app = window_->App();
     window_->RequestClose();
-    // With its last window closed the program ends, as the old platform's did.
-    if (app.Stack().empty()) app.Quit();
 }
 
 void WindowBinder::ForwardMouseMove() {

@@ -151,6 +151,20 @@ TEST(WindowTest, ShowLoadsOnceAndUnloadAllowsAFreshLoad) {
     EXPECT_EQ(events, (std::vector<std::string>{"load", "unload", "load"}));
 }
 
+TEST(WindowTest, ClosingTheLastShownWindowEndsTheProgram) {
+    Application app;
+    Window main(app, "Form1");
+    Window other(app, "Form3");
+    main.Show();
+    other.Show();
+    EXPECT_TRUE(other.RequestClose());
+    EXPECT_FALSE(app.QuitRequested());
+    other.Show();
+    main.Hide();
+    EXPECT_TRUE(other.RequestClose());
+    EXPECT_TRUE(app.QuitRequested());
+}
+
 TEST(WindowTest, CloseRequestMayBeRefused) {
     Application app;
     Window form(app, "Form5");
