@@ -23,7 +23,7 @@ using testing::QtTest;
 class PanelWindow : public Window {
   public:
     explicit PanelWindow(Application& app) : Window(app, "Panels") {
-        Move(0, 0, 6090, 4590);  // a client area of 400 × 300 pixels
+        Move(0, 0, 6075, 4575);  // a client area of 400 × 300 pixels
         shown.Move(150, 150, 2655, 1500);
         heading.Move(120, 300, 1200, 285);
         heading.SetCaption("الأساسي");
