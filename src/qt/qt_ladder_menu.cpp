@@ -30,11 +30,6 @@ constexpr const char* kCopyCommand = "نسخ السلم";
 constexpr const char* kPdfDialogTitle = "حفظ السلم في ملف PDF";
 constexpr const char* kPdfFailed = "تعذر حفظ الملف";
 
-std::vector<const ListBox*> LadderColumns(const Form1& form) {
-    const Control* first = form.Find("List3(0)");
-    return first != nullptr ? AccessibleTableColumns(*first) : std::vector<const ListBox*>{};
-}
-
 void PaintOn(QPrinter& printer, const std::vector<PageText>& texts) {
     PreparePageLayout(printer);
     QPainter painter;
@@ -83,7 +78,7 @@ void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
                          if (const Form1* f = form()) SavePdfChosenByUser(*f, parent);
                      });
     QObject::connect(menu->addAction(QString::fromUtf8(kCopyCommand)), &QAction::triggered, &list, [form] {
-        if (const Form1* f = form()) QGuiApplication::clipboard()->setText(LadderTableText(*f));
+        if (const Form1* f = form()) QGuiApplication::clipboard()->setText(ToQString(f->LadderTable()));
     });
     menu->popup(list.viewport()->mapToGlobal(at));
 }
@@ -120,24 +115,6 @@ bool SaveLadderPdf(const Form1& form, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     return PrintPageTexts(printer, PageTexts(form.LadderPage()));
-}
-
-QString LadderTableText(const Form1& form) {
-    const std::vector<const ListBox*> columns = LadderColumns(form);
-    const QString lineEnd = QStringLiteral("\r\n");
-    QStringList headings;
-    int rows = 0;
-    for (const ListBox* column : columns) {
-        headings.push_back(ToQString(AccessibleName(*column)));
-        rows = std::max(rows, column->ListCount());
-    }
-    QString text = headings.join(QLatin1Char('\t')) + lineEnd;
-    for (int row = 0; row < rows; ++row) {
-        QStringList cells;
-        for (const ListBox* column : columns) cells.push_back(ToQString(column->List(row)));
-        text += cells.join(QLatin1Char('\t')) + lineEnd;
-    }
-    return text;
 }
 
 }  // namespace zanbarud

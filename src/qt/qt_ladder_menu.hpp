@@ -21,7 +21,5 @@ void AttachLadderMenu(ControlBinder& binder);
 void PreviewLadderPage(const Form1& form, QWidget* parent);
 // Writes the page into the PDF file; false when the file cannot be written.
 bool SaveLadderPdf(const Form1& form, const QString& file);
-// The ladder as tab-separated lines ending in CR LF: the column headings as they show, then each row.
-QString LadderTableText(const Form1& form);
 
 }  // namespace zanbarud

@@ -85,6 +85,9 @@ class Form1 : public Window, public MainWindowState {
     // The page PrintScale prints, without its question: the selected scale and rank and the ladder as
     // shown (for a preview or a PDF file of the same page).
     PrintedPage LadderPage() const;
+    // The ladder as a spreadsheet takes it from the clipboard: the column headings, then every row as the
+    // columns show it, cells separated by tabs and each line ended by CR LF.
+    std::string LadderTable() const;
 
     MandatePanel& Mandate() { return mandate_; }
     SettlementPanel& Settlement() { return settlement_; }

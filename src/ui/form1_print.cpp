@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/services.hpp"
+#include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
 #include "ui/form1_texts.hpp"
 #include "ui/print_page.hpp"
@@ -14,6 +15,21 @@ PrintedPage Form1::LadderPage() const {
     // The ladder as the columns show it, the allowance included when the switch put it there.
     return BuildLadderPage(combo1_.List(combo1_.ListIndex()), combo2_.List(combo2_.ListIndex()), *list3_[0],
                            *list3_[1], *list3_[2]);
+}
+
+std::string Form1::LadderTable() const {
+    std::string text;
+    for (std::size_t c = 0; c < list3_.size(); ++c) {
+        // The heading as it is read aloud: the net heading without the trailing blank it carries on screen.
+        text.append(c == 0 ? "" : "\t").append(AccessibleName(*list3_[c]));
+    }
+    text.append("\r\n");
+    for (int row = 0; row < list3_[0]->ListCount(); ++row) {
+        for (std::size_t c = 0; c < list3_.size(); ++c)
+            text.append(c == 0 ? "" : "\t").append(list3_[c]->List(row));
+        text.append("\r\n");
+    }
+    return text;
 }
 
 void Form1::PrintScale() {

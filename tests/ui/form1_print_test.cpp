@@ -107,5 +107,19 @@ TEST_F(Form1PrintTest, PrintsTheNetColumnAsShownWithTheAllowance) {
     EXPECT_EQ(texts[6].yCm, 3);
 }
 
+TEST_F(Form1PrintTest, LadderTableHasTheHeadingsThenEveryRowAsShown) {
+    Get<ListBox>("Combo2").ClickItem(5);
+    const std::string table = form.LadderTable();
+    const std::string header = "الدرجة\tالأساسي\tالصافي\r\n";
+    ASSERT_EQ(table.substr(0, header.size()), header);
+    EXPECT_NE(table.find("\r\n05\t5450\t5559.50\r\n"), std::string::npos);
+    const std::string lastLine = "\r\n15\t8100\t7971.00\r\n";
+    EXPECT_EQ(table.substr(table.size() - lastLine.size()), lastLine);
+    std::size_t lines = 0;
+    for (std::size_t at = table.find("\r\n"); at != std::string::npos; at = table.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 16u);
+}
+
 }  // namespace
 }  // namespace zanbarud::testing
