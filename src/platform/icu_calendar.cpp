@@ -4,6 +4,8 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include "platform/umm_al_qura_table.hpp"
+
 namespace zanbarud {
 
 namespace {
@@ -20,25 +22,59 @@ std::unique_ptr<icu::Calendar> CreateCalendar(const char* localeId) {
     return calendar;
 }
 
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
+std::int64_t FloorDays(std::int64_t milliseconds) {
+    std::int64_t days = milliseconds / kMsPerDay;
+    if (milliseconds % kMsPerDay < 0) --days;
+    return days;
+}
+
 }  // namespace
 
+// ICU's calendars are made on the first date outside the built-in table: loading ICU's data costs more
+// memory than the rest of the start-up, and the clock of any machine in use today never needs it.
 struct IcuCalendar::Impl {
-    std::unique_ptr<icu::Calendar> hijri = CreateCalendar(kHijriLocale);
-    std::unique_ptr<icu::Calendar> gregorian = CreateCalendar(kGregorianLocale);
+    std::unique_ptr<icu::Calendar> hijri;
+    std::unique_ptr<icu::Calendar> gregorian;
+    bool created = false;
+
+    void Create() {
+        if (created) return;
+        created = true;
+        hijri = CreateCalendar(kHijriLocale);
+        gregorian = CreateCalendar(kGregorianLocale);
+    }
 };
 
 IcuCalendar::IcuCalendar() : impl_(std::make_unique<Impl>()) {}
 
 IcuCalendar::~IcuCalendar() = default;
 
-bool IcuCalendar::Ok() const { return impl_->hijri != nullptr && impl_->gregorian != nullptr; }
+bool IcuCalendar::Ok() const {
+    impl_->Create();
+    return impl_->hijri != nullptr && impl_->gregorian != nullptr;
+}
 
 CalendarDate IcuCalendar::Convert(const DateTime& dateTime, CalendarKind kind) const {
+    const std::int64_t milliseconds = ToEpochMilliseconds(dateTime);
+    // Within the table both calendars are plain arithmetic (the Gregorian one is proleptic there as ICU's is
+    // after 1582).
+    if (const std::optional<CalendarDate> hijri = UmmAlQuraDate(FloorDays(milliseconds))) {
+        if (kind == CalendarKind::Hijri) return *hijri;
+        const DateTime day = FromEpochMilliseconds(milliseconds);
+        return CalendarDate{day.year, day.month, day.day, hijri->dayOfWeek};
+    }
+    return ConvertWithIcu(milliseconds, kind);
+}
+
+CalendarDate IcuCalendar::ConvertWithIcu(std::int64_t milliseconds, CalendarKind kind) const {
+    impl_->Create();
     icu::Calendar* calendar = kind == CalendarKind::Hijri ? impl_->hijri.get() : impl_->gregorian.get();
     if (calendar == nullptr) return {};
     UErrorCode status = U_ZERO_ERROR;
     // The wall-clock fields read as GMT, so that no time zone moves the date.
-    calendar->setTime(static_cast<UDate>(ToEpochMilliseconds(dateTime)), status);
+    calendar->setTime(static_cast<UDate>(milliseconds), status);
     CalendarDate date;
     date.year = calendar->get(UCAL_YEAR, status);
     date.month = calendar->get(UCAL_MONTH, status) + 1;

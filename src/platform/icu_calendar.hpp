@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/calendar.hpp"
@@ -8,15 +9,18 @@ namespace zanbarud {
 
 // The calendar through ICU: Hijri as Umm al-Qura (the official Saudi calendar), Gregorian, both read with
 // Latin digits. The wall-clock fields are taken as they are (the conversion runs in GMT), so the result
-// never depends on the machine's time zone. Without ICU data every conversion gives zeros.
+// never depends on the machine's time zone. Dates from 1882 to 2174 come from a table of ICU's own Umm al-Qura
+// month lengths, without ICU; the others from ICU, and without ICU data they give zeros.
 class IcuCalendar : public Calendar {
   public:
     IcuCalendar();
     ~IcuCalendar() override;
 
     CalendarDate Convert(const DateTime& dateTime, CalendarKind kind) const override;
-    // Whether both calendars could be created.
+    // Whether both of ICU's calendars could be created.
     bool Ok() const;
+    // Through ICU whatever the date: the reference the table is checked against.
+    CalendarDate ConvertWithIcu(std::int64_t epochMilliseconds, CalendarKind kind) const;
 
   private:
     struct Impl;
