@@ -28,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 # The shared libraries the program links decide most dependencies; the fonts are needed to draw Arabic
 # the same way everywhere, and the platform plugins to open a window at all.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-ui-core, qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-ui-core, qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 

@@ -1,20 +1,34 @@
 #include "qt/qt_application.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
+#include "qt/picture_files.hpp"
 #include "qt/qt_fonts.hpp"
 
 // Q_INIT_RESOURCE declares a function at global scope, so it cannot be used inside a namespace.
-static void InitZanbarudResources() { Q_INIT_RESOURCE(resources); }
+static void InitZanbarudResources() { Q_INIT_RESOURCE(icons); }
 
 namespace zanbarud {
 
 void InitResources() { InitZanbarudResources(); }
+
+QIcon WindowIcon() {
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons/window"));
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        const QImage image = ReadPictureResource(sizes.filePath(file));
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 void ConfigureApplication(QApplication& application) {
     InitResources();
@@ -23,7 +37,7 @@ void ConfigureApplication(QApplication& application) {
     QFont font(QString::fromLatin1(kControlFontFamily));
     font.setPixelSize(FontPixelSize(8.25));
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zanbarud.svg")));
+    QApplication::setWindowIcon(WindowIcon());
     QApplication::setApplicationName(QStringLiteral("zanbarud"));
     application.setQuitOnLastWindowClosed(false);
 }

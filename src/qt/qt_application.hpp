@@ -1,12 +1,17 @@
 #pragma once
 
 class QApplication;
+class QIcon;
 class QWidget;
 
 namespace zanbarud {
 
-// Registers the compiled-in icons (":/icons/<name>.svg").
+// Registers the compiled-in pictures (":/icons/<name>@<scale>x.argb", see picture_files.hpp) and the window
+// icon's sizes (":/icons/window/").
 void InitResources();
+
+// The program's icon in every size it is built with.
+QIcon WindowIcon();
 
 // The program's look on a fresh QApplication: right to left throughout, the Fusion style (the same on every
 // desktop), the control face as the default font, the program icon, and no quitting when the last window

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,6 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
-#include <QSvgRenderer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "qt/qt_binding.hpp"
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_keyboard.hpp"
+#include "qt/picture_files.hpp"
 #include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
 
@@ -1243,28 +1244,19 @@ class FrameBinder : public ControlBinder {
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// Picture: the named SVG of the resources at its own size from the top left corner. A picture box that holds
-// other controls, or shows no image, paints its background; an image alone lets the window show through.
+// Picture: the named picture of the resources at its own size from the top left corner. A picture box that
+// holds other controls, or shows no image, paints its background; an image alone lets the window show through.
 
-QSvgRenderer* ImageRenderer(const QString& name) {
-    // One renderer per image for the life of the application (they belong to it and go with it); the windows
-    // use a dozen pictures. A name without a picture is remembered as such.
-    struct Entry {
-        QPointer<QSvgRenderer> renderer;
-        bool missing = false;
-    };
-    static QHash<QString, Entry> cache;
-    Entry& entry = cache[name];
-    if (entry.missing || entry.renderer != nullptr) return entry.renderer;
-    auto* renderer =
-        new QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name), QCoreApplication::instance());
-    if (!renderer->isValid()) {
-        delete renderer;
-        entry.missing = true;
-        return nullptr;
-    }
-    entry.renderer = renderer;
-    return renderer;
+// A picture drawn at a scale (see picture_files.hpp), read once for the life of the program; a null image
+// when the resources have no such picture.
+QImage PictureImage(const QString& name, int scale) {
+    static QHash<QString, QImage> cache;
+    const QString file = PictureFileName(name, scale);
+    const auto found = cache.constFind(file);
+    if (found != cache.constEnd()) return found.value();
+    const QImage image = ReadPictureResource(QStringLiteral(":/icons/") + file);
+    cache.insert(file, image);
+    return image;
 }
 
 class PictureWidget : public Clickable<QWidget> {
@@ -1272,7 +1264,7 @@ class PictureWidget : public Clickable<QWidget> {
     PictureWidget(ControlBinder& binder, QWidget* parent) : Clickable<QWidget>(binder, parent) {}
 
     void SetImage(const QString& name) {
-        renderer_ = name.isEmpty() ? nullptr : ImageRenderer(name);
+        name_ = !name.isEmpty() && !PictureImage(name, kPictureScales.front()).isNull() ? name : QString();
         Refresh();
     }
     void SetBorder(bool border) {
@@ -1287,9 +1279,12 @@ class PictureWidget : public Clickable<QWidget> {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (renderer_ != nullptr) {
-            const QSize size = renderer_->defaultSize();
-            renderer_->render(&painter, QRectF(0, 0, size.width(), size.height()));
+        if (!name_.isEmpty()) {
+            const double ratio = devicePixelRatioF();
+            const int scale = PictureScaleFor(ratio);
+            const QImage image = PictureImage(name_, scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != scale);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / scale), image);
         }
         if (border_) PaintOutline(painter, QRectF(rect()), QColor(128, 128, 128));
         if (hasFocus()) PaintFocusFrame(painter, *this);
@@ -1297,11 +1292,11 @@ class PictureWidget : public Clickable<QWidget> {
 
   private:
     void Refresh() {
-        setAutoFillBackground(container_ || renderer_ == nullptr);
+        setAutoFillBackground(container_ || name_.isEmpty());
         update();
     }
 
-    QSvgRenderer* renderer_ = nullptr;
+    QString name_;
     bool border_ = false;
     bool container_ = false;
 };

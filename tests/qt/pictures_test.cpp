@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <algorithm>
+
+#include "program_fixture.hpp"
+#include "qt/picture_files.hpp"
+#include "qt/qt_application.hpp"
+
+namespace zanbarud::testing {
+namespace {
+
+TEST(PictureFileTest, PixelsComeBackAsTheyWereDrawn) {
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixelColor(0, 0, QColor(0xD2, 0x4B, 0x4B));
+    image.setPixelColor(2, 1, QColor(0, 0, 255, 255));
+    const QImage back = DecodePicture(EncodePicture(image));
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), image.size());
+    EXPECT_EQ(back, image);
+}
+
+TEST(PictureFileTest, AnythingElseIsNoPicture) {
+    QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    const QByteArray good = EncodePicture(image);
+    QByteArray badMagic = good;
+    badMagic[0] = 'X';
+    QByteArray wide = good;
+    wide[4] = 3;  // three pixels a row, with the bytes of two
+    QByteArray zero = good;
+    zero[8] = 0;
+    QByteArray huge = good;
+    huge[5] = 0x7F;  // 32,514 pixels wide
+    const QByteArray rows[] = {{},   good.left(11), good.chopped(1), good + "x", badMagic, wide, zero,
+                               huge, QByteArray("ZBPX\xff\xff\xff\xff\xff\xff\xff\xff", 12)};
+    for (const QByteArray& bytes : rows) {
+        SCOPED_TRACE(bytes.toHex().left(40).toStdString());
+        EXPECT_TRUE(DecodePicture(bytes).isNull());
+    }
+}
+
+TEST(PictureFileTest, ScreensTakeTheNextLargerDrawing) {
+    const struct {
+        double ratio;
+        int scale;
+    } rows[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}, {4.0, 3}};
+    for (const auto& row : rows) EXPECT_EQ(PictureScaleFor(row.ratio), row.scale) << row.ratio;
+}
+
+// Every SVG of the sources is in the program at every scale, each drawing the size of the first times its
+// scale; so is every picture a window shows when it opens.
+class CompiledPicturesTest : public ProgramTest {};
+
+TEST_F(CompiledPicturesTest, EveryPictureAtEveryScale) {
+    const QDir sources(QStringLiteral(ZANBARUD_ICON_SOURCES));
+    QStringList names;
+    for (const QString& file : sources.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+        if (file != QLatin1String("zanbarud.svg")) names << file.chopped(4);
+    }
+    ASSERT_GE(names.size(), 10) << sources.path().toStdString();
+    for (Window* window : app.Windows()) {
+        for (Control* control : window->Controls()) {
+            const auto* picture = dynamic_cast<const Picture*>(control);
+            if (picture != nullptr && !picture->Image().empty()) {
+                EXPECT_TRUE(names.contains(ToQString(picture->Image())))
+                    << window->Name() << "." << picture->Name() << ": " << picture->Image();
+            }
+        }
+    }
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage base = ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, 1));
+        ASSERT_FALSE(base.isNull());
+        for (const int scale : kPictureScales) {
+            const QImage drawn = ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, scale));
+            EXPECT_EQ(drawn.size(), base.size() * scale) << scale;
+        }
+    }
+}
+
+TEST(WindowIconTest, HasEverySizeUpTo128) {
+    const QIcon icon = WindowIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{{48, 48}, {64, 64}, {128, 128}}));
+    EXPECT_EQ(icon.pixmap(48, 48).toImage().pixelColor(24, 24).alpha(), 255);
+}
+
+}  // namespace
+}  // namespace zanbarud::testing
