@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
@@ -878,6 +880,10 @@ class ListBoxBinder : public ControlBinder {
 
 // Rows of 195 twips, the old platform's height for this font size, so that a list shows the rows it was laid
 // out for (25 steps of the longest ladder).
+//
+// A row is drawn as the style draws a row of plain text, with its text laid out once: the style lays it out
+// three times (to place it, to elide it and to draw it), which made the lists the costliest part of the main
+// window's first paint. The focused row and a text too wide for its row are left to the style.
 class RowDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -885,6 +891,54 @@ class RowDelegate : public QStyledItemDelegate {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(Pixels(195));
         return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        if ((option.state & QStyle::State_HasFocus) || option.features != QStyleOptionViewItem::HasDisplay ||
+            !option.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, given, index);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(option.direction);
+        textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+        QTextLayout layout(option.text, option.font);
+        layout.setTextOption(textOption);
+        qreal height = 0;
+        qreal widthUsed = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textRect.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            widthUsed = std::max(widthUsed, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        if (widthUsed > textRect.width()) {
+            QStyledItemDelegate::paint(painter, given, index);
+            return;
+        }
+
+        painter->save();
+        painter->setClipRect(option.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->setPen(option.palette.color(
+            group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto,
+                                              option.displayAlignment & Qt::AlignVertical_Mask,
+                                              QSizeF(widthUsed, height).toSize(), textRect);
+        layout.draw(painter, QPointF(textRect.x(), box.top()));
+        painter->restore();
     }
 };
 
