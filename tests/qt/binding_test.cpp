@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -193,6 +194,46 @@ TEST_F(BindingTest, ListEntriesFollowTheControl) {
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QString("02"));
     EXPECT_EQ(list->currentRow(), -1);
+}
+
+// The list draws its rows itself, for speed; they must look exactly as the style draws them: plain, chosen,
+// focused, and a text too wide for its row (elided).
+TEST_F(BindingTest, ListRowsLookAsTheStyleDrawsThem) {
+    class StyleRows : public QStyledItemDelegate {
+      public:
+        StyleRows(QAbstractItemDelegate& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+            return rows_.sizeHint(option, index);
+        }
+
+      private:
+        QAbstractItemDelegate& rows_;
+    };
+    window.list.RemoveAll();
+    for (const char* text : {"1969.75", "القضاة والتحقيق", "موظف رسمي بند 105 على الدرجة الأولى من السلم"})
+        window.list.AddItem(text);
+    window.list.SetListIndex(1);
+    auto* list = Widget<QListWidget>("List1");
+    QAbstractItemDelegate* ours = list->itemDelegate();
+    const auto picture = [&] {
+        list->viewport()->update();
+        return list->grab().toImage();
+    };
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused) {
+            list->activateWindow();
+            list->setFocus();
+            QApplication::processEvents();
+        }
+        const QImage drawn = picture();
+        auto* style = new StyleRows(*ours, list);
+        list->setItemDelegate(style);
+        const QImage expected = picture();
+        list->setItemDelegate(ours);
+        delete style;
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST_F(BindingTest, TypedKeysGoThroughTheKeyHook) {
