@@ -22,8 +22,11 @@ struct Decimal15 {
 
 Decimal15 ToDecimal15(double value) {
     Decimal15 d;
+    // Exactly what printf's "%.14e" writes (both round the binary value correctly), without its locale and
+    // format parsing, which made this the costliest step of recomputing a window.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     const char* p = buffer;
     if (*p == '-') {
         d.negative = true;
@@ -152,8 +155,9 @@ std::string FormatFixed2(double value) {
         return FormatNumber(rounded) + ".00";
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0.0 ? 0.0 : rounded);
-    return buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded, std::chars_format::fixed, 2);
+    return std::string(buffer, written.ptr);
 }
 
 }  // namespace zanbarud

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace zanbarud {
@@ -89,6 +92,30 @@ TEST(Round2, HalvesGoToTheEvenCentOfTheFifteenDigitForm) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(Round2(c.value)), c.expected) << c.value;
+    }
+}
+
+// The digits come from the C library's printf formats, which round the binary value correctly; the
+// helpers must write the same for values of every magnitude a window can hold.
+TEST(FormatNumber, AgreesWithPrintfOverEveryMagnitude) {
+    std::mt19937_64 random(20261222);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-20, 20);
+    int mismatches = 0;
+    for (int i = 0; i < 200000 && mismatches < 5; ++i) {
+        const double v = i % 4 == 0 ? std::round(mantissa(random) * 1e6) / 8.0
+                                    : mantissa(random) * std::pow(10.0, exponent(random));
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.15g", v);
+        // Below 5e-16 a value writes as "0".
+        const double fifteen = std::fabs(v) < 5e-16 ? 0.0 : std::strtod(printed, nullptr);
+        std::snprintf(printed, sizeof printed, "%.2f", Round2(v) == 0.0 ? 0.0 : Round2(v));
+        const bool ok = ParseNumber(FormatNumber(v)) == fifteen &&
+                        (std::fabs(Round2(v)) >= 1e15 || FormatFixed2(v) == printed);
+        if (!ok) {
+            ++mismatches;
+            ADD_FAILURE() << v << ": " << FormatNumber(v) << " / " << FormatFixed2(v) << " against " << printed;
+        }
     }
 }
 
