@@ -7,8 +7,6 @@ namespace zanbarud {
 
 namespace {
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
-
 // Days since 1970-01-01 of a proleptic Gregorian date (the days_from_civil algorithm).
 std::int64_t DaysFromCivil(int year, int month, int day) {
     const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
@@ -43,16 +41,12 @@ int DaysInMonth(int year, int month) {
 
 std::int64_t ToEpochMilliseconds(const DateTime& t) {
     const std::int64_t days = DaysFromCivil(t.year, t.month, t.day);
-    return days * kMsPerDay + ((t.hour * 60LL + t.minute) * 60LL + t.second) * 1000LL + t.millisecond;
+    return days * kMillisecondsPerDay + ((t.hour * 60LL + t.minute) * 60LL + t.second) * 1000LL + t.millisecond;
 }
 
 DateTime FromEpochMilliseconds(std::int64_t ms) {
-    std::int64_t days = ms / kMsPerDay;
-    std::int64_t rest = ms % kMsPerDay;
-    if (rest < 0) {
-        rest += kMsPerDay;
-        --days;
-    }
+    const std::int64_t days = EpochDay(ms);
+    std::int64_t rest = ms - days * kMillisecondsPerDay;
     DateTime t;
     CivilFromDays(days, t);
     t.millisecond = static_cast<int>(rest % 1000);
@@ -64,12 +58,19 @@ DateTime FromEpochMilliseconds(std::int64_t ms) {
     return t;
 }
 
-int DayOfWeek(const DateTime& t) {
-    const std::int64_t days = DaysFromCivil(t.year, t.month, t.day);
+std::int64_t EpochDay(std::int64_t ms) {
+    std::int64_t days = ms / kMillisecondsPerDay;
+    if (ms % kMillisecondsPerDay < 0) --days;
+    return days;
+}
+
+int DayOfWeekOfEpochDay(std::int64_t days) {
     // 1970-01-01 was a Thursday.
     const std::int64_t w = (days + 4) % 7;
     return static_cast<int>(w < 0 ? w + 7 : w);
 }
+
+int DayOfWeek(const DateTime& t) { return DayOfWeekOfEpochDay(DaysFromCivil(t.year, t.month, t.day)); }
 
 bool IsValid(const DateTime& t) {
     return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= DaysInMonth(t.year, t.month) &&

@@ -16,11 +16,16 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+
 // Milliseconds since 1970-01-01 00:00 of the same wall clock, and back (proleptic Gregorian).
 std::int64_t ToEpochMilliseconds(const DateTime& dateTime);
 DateTime FromEpochMilliseconds(std::int64_t milliseconds);
+// The day a moment falls on, counted from 1970-01-01 (day 0; the days before it are negative).
+std::int64_t EpochDay(std::int64_t milliseconds);
 // 0 Sunday … 6 Saturday.
 int DayOfWeek(const DateTime& dateTime);
+int DayOfWeekOfEpochDay(std::int64_t epochDay);
 // The fields of a valid date and time (month 1–12, a day that exists, hour 0–23, …).
 bool IsValid(const DateTime& dateTime);
 

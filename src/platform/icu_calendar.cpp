@@ -22,14 +22,6 @@ std::unique_ptr<icu::Calendar> CreateCalendar(const char* localeId) {
     return calendar;
 }
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
-
-std::int64_t FloorDays(std::int64_t milliseconds) {
-    std::int64_t days = milliseconds / kMsPerDay;
-    if (milliseconds % kMsPerDay < 0) --days;
-    return days;
-}
-
 }  // namespace
 
 // ICU's calendars are made on the first date outside the built-in table: loading ICU's data costs more
@@ -60,7 +52,7 @@ CalendarDate IcuCalendar::Convert(const DateTime& dateTime, CalendarKind kind) c
     const std::int64_t milliseconds = ToEpochMilliseconds(dateTime);
     // Within the table both calendars are plain arithmetic (the Gregorian one is proleptic there as ICU's is
     // after 1582).
-    if (const std::optional<CalendarDate> hijri = UmmAlQuraDate(FloorDays(milliseconds))) {
+    if (const std::optional<CalendarDate> hijri = UmmAlQuraDate(EpochDay(milliseconds))) {
         if (kind == CalendarKind::Hijri) return *hijri;
         const DateTime day = FromEpochMilliseconds(milliseconds);
         return CalendarDate{day.year, day.month, day.day, hijri->dayOfWeek};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/clock.hpp"
+
 namespace zanbarud {
 
 namespace {
@@ -63,11 +65,6 @@ constexpr std::array<std::int64_t, kYears + 1> kYearStarts = [] {
 
 }  // namespace
 
-bool UmmAlQuraLongMonth(int year, int month) {
-    if (year < kUmmAlQuraFirstYear || year > kUmmAlQuraLastYear || month < 1 || month > 12) return false;
-    return ((kMonthLengths[year - kUmmAlQuraFirstYear] >> (month - 1)) & 1) != 0;
-}
-
 std::optional<CalendarDate> UmmAlQuraDate(std::int64_t daysSinceEpoch) {
     if (daysSinceEpoch < kYearStarts.front() || daysSinceEpoch >= kYearStarts.back()) return std::nullopt;
     // The last year that starts on or before the day.
@@ -84,8 +81,7 @@ std::optional<CalendarDate> UmmAlQuraDate(std::int64_t daysSinceEpoch) {
         ++date.month;
     }
     date.day = dayOfYear + 1;
-    // Day 0 was a Thursday (4).
-    date.dayOfWeek = static_cast<int>(((daysSinceEpoch + 4) % 7 + 7) % 7);
+    date.dayOfWeek = DayOfWeekOfEpochDay(daysSinceEpoch);
     return date;
 }
 

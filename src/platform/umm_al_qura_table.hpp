@@ -13,10 +13,7 @@ namespace zanbarud {
 inline constexpr int kUmmAlQuraFirstYear = 1300;
 inline constexpr int kUmmAlQuraLastYear = 1600;
 
-// The Hijri date of a day counted from 1970-01-01 (day 0, a Thursday), or nothing outside the table.
+// The Hijri date of a day counted from 1970-01-01 (see EpochDay), or nothing outside the table.
 std::optional<CalendarDate> UmmAlQuraDate(std::int64_t daysSinceEpoch);
-
-// Whether month (1 … 12) of a year of the table has 30 days rather than 29.
-bool UmmAlQuraLongMonth(int year, int month);
 
 }  // namespace zanbarud

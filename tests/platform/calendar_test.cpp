@@ -53,30 +53,29 @@ TEST(IcuCalendarTest, HijriDatesAreUmmAlQura) {
 TEST(IcuCalendarTest, TableAgreesWithIcuOnEveryDay) {
     IcuCalendar calendar;
     ASSERT_TRUE(calendar.Ok());
-    constexpr std::int64_t kMsPerDay = 86'400'000;
-    const std::int64_t first = ToEpochMilliseconds(At(1882, 11, 12)) / kMsPerDay;
-    const std::int64_t last = ToEpochMilliseconds(At(2174, 11, 25)) / kMsPerDay;
+    const std::int64_t first = EpochDay(ToEpochMilliseconds(At(1882, 11, 12)));
+    const std::int64_t last = EpochDay(ToEpochMilliseconds(At(2174, 11, 25)));
     ASSERT_FALSE(UmmAlQuraDate(first - 1).has_value());
     ASSERT_TRUE(UmmAlQuraDate(first).has_value());
     ASSERT_TRUE(UmmAlQuraDate(last).has_value());
     ASSERT_FALSE(UmmAlQuraDate(last + 1).has_value());
     int mismatches = 0;
-    for (std::int64_t day = first - 3; day <= last + 3 && mismatches < 5; ++day) {
-        for (const std::int64_t ms : {day * kMsPerDay + kMsPerDay / 2, day * kMsPerDay + kMsPerDay - 1}) {
-            if (ms % kMsPerDay != kMsPerDay / 2 && day % 29 != 0) continue;
-            const DateTime at = FromEpochMilliseconds(ms);
-            for (const CalendarKind kind : {CalendarKind::Hijri, CalendarKind::Gregorian}) {
-                const CalendarDate ours = calendar.Convert(at, kind);
-                const CalendarDate icu = calendar.ConvertWithIcu(ms, kind);
-                if (ours != icu || icu.year == 0) {
-                    ++mismatches;
-                    ADD_FAILURE() << at.year << "-" << at.month << "-" << at.day << " kind "
-                                  << static_cast<int>(kind) << ": " << ours.year << "/" << ours.month << "/"
-                                  << ours.day << " (" << ours.dayOfWeek << ") against ICU's " << icu.year << "/"
-                                  << icu.month << "/" << icu.day << " (" << icu.dayOfWeek << ")";
-                }
-            }
+    const auto check = [&](std::int64_t ms) {
+        const DateTime at = FromEpochMilliseconds(ms);
+        for (const CalendarKind kind : {CalendarKind::Hijri, CalendarKind::Gregorian}) {
+            const CalendarDate ours = calendar.Convert(at, kind);
+            const CalendarDate icu = calendar.ConvertWithIcu(ms, kind);
+            if (ours == icu && icu.year != 0) continue;
+            ++mismatches;
+            ADD_FAILURE() << at.year << "-" << at.month << "-" << at.day << " kind " << static_cast<int>(kind)
+                          << ": " << ours.year << "/" << ours.month << "/" << ours.day << " (" << ours.dayOfWeek
+                          << ") against ICU's " << icu.year << "/" << icu.month << "/" << icu.day << " ("
+                          << icu.dayOfWeek << ")";
         }
+    };
+    for (std::int64_t day = first - 3; day <= last + 3 && mismatches < 5; ++day) {
+        check(day * kMillisecondsPerDay + kMillisecondsPerDay / 2);
+        if (day % 29 == 0) check(day * kMillisecondsPerDay + kMillisecondsPerDay - 1);
     }
     EXPECT_EQ(mismatches, 0);
 }
@@ -87,19 +86,6 @@ TEST(IcuCalendarTest, DatesOutsideTheTableComeFromIcu) {
     EXPECT_EQ(before.year, 1266);
     EXPECT_EQ(calendar.Convert(At(1850, 6, 1, 12), CalendarKind::Gregorian), (CalendarDate{1850, 6, 1, 6}));
     EXPECT_EQ(calendar.Convert(At(2200, 1, 1, 12), CalendarKind::Hijri).year, 1626);
-}
-
-TEST(UmmAlQuraTableTest, MonthLengths) {
-    // 1447: Ramadan from 18 February 2026 has 30 days (Eid al-Fitr 20 March), Dhu al-Hijjah 29 (1 Muharram
-    // 1448 is 16 June 2026).
-    EXPECT_TRUE(UmmAlQuraLongMonth(1447, 9));
-    EXPECT_FALSE(UmmAlQuraLongMonth(1447, 12));
-    EXPECT_FALSE(UmmAlQuraLongMonth(1299, 1));
-    EXPECT_FALSE(UmmAlQuraLongMonth(1601, 1));
-    EXPECT_FALSE(UmmAlQuraLongMonth(1447, 13));
-    int days = 0;
-    for (int month = 1; month <= 12; ++month) days += UmmAlQuraLongMonth(1447, month) ? 30 : 29;
-    EXPECT_EQ(days, 355);
 }
 
 TEST(IcuCalendarTest, GregorianDatesAreTheWallClockDate) {
