@@ -47,15 +47,28 @@ inline void StyleInnerContainer(Control& container, double left, double top, dou
     container.SetForeColor(kPanelCellText);
 }
 
+// A heading: white on blue in a single border, centred.
+inline void StylePanelHeading(Label& label) {
+    label.SetBackColor(kPanelHeadingBack);
+    label.SetForeColor(kPanelHeadingText);
+    label.SetBorder(BorderStyle::FixedSingle);
+    label.SetAlignment(Alignment::Center);
+}
+
+// A value cell: dark blue on the pale cell colour in a single border, centred.
+inline void StylePanelValueCell(Label& label) {
+    label.SetBackColor(kPanelCellBack);
+    label.SetForeColor(kPanelCellText);
+    label.SetBorder(BorderStyle::FixedSingle);
+    label.SetAlignment(Alignment::Center);
+}
+
 inline Label& MakePanelHeading(Window& form, std::string name, Control* container, std::string_view caption,
                                double left, double top, double width, double height = kPanelRowHeight) {
     Label& label = form.Make<Label>(std::move(name), container);
     label.Move(left, top, width, height);
     label.SetCaption(caption);
-    label.SetBackColor(kPanelHeadingBack);
-    label.SetForeColor(kPanelHeadingText);
-    label.SetBorder(BorderStyle::FixedSingle);
-    label.SetAlignment(Alignment::Center);
+    StylePanelHeading(label);
     return label;
 }
 
@@ -77,10 +90,7 @@ inline Label& MakePanelValueCell(Window& form, std::string name, Control* contai
     Label& label = form.Make<Label>(std::move(name), container);
     label.Move(left, top, width, height);
     label.SetCaption(caption);
-    label.SetBackColor(kPanelCellBack);
-    label.SetForeColor(kPanelCellText);
-    label.SetBorder(BorderStyle::FixedSingle);
-    label.SetAlignment(Alignment::Center);
+    StylePanelValueCell(label);
     return label;
 }
 

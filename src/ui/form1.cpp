@@ -15,27 +15,12 @@ using namespace form1_texts;
 constexpr Rgb kWindowBack = kPanelWindowBack;
 constexpr Rgb kCellBack = kPanelCellBack;
 constexpr Rgb kCellText = kPanelCellText;
-constexpr Rgb kHeadingBack = kPanelHeadingBack;
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kClockBlue{0, 0, 255};
 constexpr Rgb kDarkRed{128, 0, 0};
 
 constexpr double kDesignHeight = 7170;
-
-void StyleValueCell(Label& cell) {
-    cell.SetBackColor(kCellBack);
-    cell.SetForeColor(kCellText);
-    cell.SetBorder(BorderStyle::FixedSingle);
-    cell.SetAlignment(Alignment::Center);
-}
-
-void StyleHeading(Label& heading) {
-    heading.SetBackColor(kHeadingBack);
-    heading.SetForeColor(kPanelHeadingText);
-    heading.SetBorder(BorderStyle::FixedSingle);
-    heading.SetAlignment(Alignment::Center);
-}
 
 void StyleList(ListBox& list) {
     list.SetBackColor(kCellBack);
@@ -204,7 +189,7 @@ void Form1::CreateLadder() {
     for (std::size_t c = 0; c < 3; ++c) {
         Label& heading = Make<Label>(IndexedName("Label1", kHeadingIndex[c]), &picture4_);
         heading.Move(kColumnLeft[c], 1380, kColumnWidth[c], 285);
-        StyleHeading(heading);
+        StylePanelHeading(heading);
         heading.SetCaption(headingText[c]);
         ladderHeadings_[c] = &heading;
 
@@ -248,10 +233,10 @@ void Form1::CreateStepDetails() {
     for (const Row& row : rows) {
         Label& value = *label2_[static_cast<std::size_t>(row.value)];
         value.Move(90, top, 1005, 240);
-        StyleValueCell(value);
+        StylePanelValueCell(value);
         Label& heading = *label2_[static_cast<std::size_t>(row.heading)];
         heading.Move(1110, top, 960, 240);
-        StyleHeading(heading);
+        StylePanelHeading(heading);
         heading.SetCaption(row.text);
         top += 255;
     }
@@ -263,9 +248,9 @@ void Form1::CreateStepDetails() {
     StyleFrame(frame12_);
     frame12_.SetCaption(kCostOfLivingFrameDesign);
     label2_[19]->Move(1020, 285, 870, 255);
-    StyleValueCell(*label2_[19]);
+    StylePanelValueCell(*label2_[19]);
     label2_[18]->Move(90, 285, 900, 255);
-    StyleValueCell(*label2_[18]);
+    StylePanelValueCell(*label2_[18]);
 }
 
 void Form1::CreateParameterCells() {
@@ -275,7 +260,7 @@ void Form1::CreateParameterCells() {
     for (int i = 0; i < static_cast<int>(label1_.size()); ++i) {
         Label& cell = Make<Label>(IndexedName("Label1", i), &frame1_);
         cell.Move(90, 210 + i * 240, 1005, 240);
-        StyleValueCell(cell);
+        StylePanelValueCell(cell);
         label1_[static_cast<std::size_t>(i)] = &cell;
     }
     // The headings beside the record's five cells, named after the cells they head.
@@ -291,7 +276,7 @@ void Form1::CreateParameterCells() {
     for (const Heading& h : headings) {
         Label& heading = Make<Label>(IndexedName("Label1", h.cell + 8), &frame1_);
         heading.Move(1110, 210 + h.cell * 240, 1200, 240);
-        StyleHeading(heading);
+        StylePanelHeading(heading);
         heading.SetCaption(h.text);
     }
 }
