@@ -6,6 +6,7 @@
 
 #include "calculators/percentages_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/calculator_panel.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/input_filter.hpp"
 
@@ -23,11 +24,10 @@ constexpr std::string_view kBackTooltip = "رجـــوع";
 // This window always adds the allowance at 10 %, whatever rate the main window uses.
 constexpr double kCostOfLivingPercent = 10;
 
-constexpr Rgb kWindowColour{218, 226, 246};
-constexpr Rgb kValueBack{241, 244, 252};
-constexpr Rgb kValueText{0, 0, 192};
-constexpr Rgb kHeadingBack{81, 117, 201};
-constexpr Rgb kHeadingText{255, 255, 255};
+// The window shares the look of the main window's panels.
+constexpr Rgb kWindowColour = kPanelWindowBack;
+constexpr Rgb kValueBack = kPanelCellBack;
+constexpr Rgb kValueText = kPanelCellText;
 
 // The fields whose amounts the panel writes; the user cannot type into them.
 constexpr bool IsResultField(int index) { return index >= 7 && index <= 11; }
@@ -44,30 +44,6 @@ constexpr DetailCell kDetailCells[] = {
     {0, "الدرجة", 0, 0},       {1, "الأساسي", 0, 1}, {2, "العلاوة", 1, 0},      {15, "النقل", 1, 1},
     {3, "انتداب داخلي", 2, 0}, {4, "نقل", 2, 1},     {7, "انتداب خارجي", 3, 0}, {14, "نقل", 3, 1},
 };
-
-Label& MakeHeading(Window& form, std::string name, std::string_view caption, Control& container, double left,
-                   double top, double width, double height) {
-    Label& label = form.Make<Label>(std::move(name), &container);
-    label.Move(left, top, width, height);
-    label.SetCaption(caption);
-    label.SetBackColor(kHeadingBack);
-    label.SetForeColor(kHeadingText);
-    label.SetBorder(BorderStyle::FixedSingle);
-    label.SetAlignment(Alignment::Center);
-    return label;
-}
-
-Label& MakeValueCell(Window& form, std::string name, Control& container, double left, double top,
-                     double width, double height) {
-    Label& label = form.Make<Label>(std::move(name), &container);
-    label.Move(left, top, width, height);
-    label.SetCaption("0");
-    label.SetBackColor(kValueBack);
-    label.SetForeColor(kValueText);
-    label.SetBorder(BorderStyle::FixedSingle);
-    label.SetAlignment(Alignment::Center);
-    return label;
-}
 
 Label& MakeCaption(Window& form, std::string name, std::string_view caption, Control& container, double left,
                    double top, double width, double height) {
@@ -117,10 +93,10 @@ Form3::Form3(Application& app, Services& services)
         const DetailCell& cell = kDetailCells[i];
         const double top = 270 + cell.row * 255;
         const double captionLeft = cell.column == 0 ? 2640 : 840;
-        MakeHeading(*this, IndexedName("Label1", cell.index), cell.caption, frame5_, captionLeft, top, 1020,
-                    240);
-        details_[i] = &MakeValueCell(*this, IndexedName("Label2", cell.index), frame5_, captionLeft - 735,
-                                     top, 720, 240);
+        MakePanelHeading(*this, IndexedName("Label1", cell.index), &frame5_, cell.caption, captionLeft, top,
+                         1020, 240);
+        details_[i] = &MakePanelValueCell(*this, IndexedName("Label2", cell.index), &frame5_, "0",
+                                          captionLeft - 735, top, 720, 240);
     }
 
     // The percentage panel: basic salary, allowance and net on top, then the additions and the deductions.
@@ -143,7 +119,7 @@ Form3::Form3(Application& app, Services& services)
     MakeCaption(*this, "Label6(0)", texts.BasicHeading, frame10_, 1830, 270, 1770, 285);
     makeField(0, frame10_, 900, 240, 900);
     MakeCaption(*this, "Label6(20)", kCostOfLivingHeading, frame10_, 1830, 570, 1770, 285);
-    costOfLiving_ = &MakeValueCell(*this, "Label2(20)", frame10_, 900, 540, 900, 285);
+    costOfLiving_ = &MakePanelValueCell(*this, "Label2(20)", &frame10_, "0", 900, 540, 900, 285);
     MakeCaption(*this, "Label6(11)", kNetHeading, frame10_, 1830, 870, 1770, 285);
     makeField(11, frame10_, 900, 840, 900);
 
