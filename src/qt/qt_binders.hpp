@@ -38,10 +38,9 @@ class ControlBinder {
     ControlBinder(const ControlBinder&) = delete;
     ControlBinder& operator=(const ControlBinder&) = delete;
 
-    // Starts observing the control, then creates the widget under `parent` and copies the whole state.
-    void Attach(QWidget* parent);
-    // The two halves of Attach: a control inside a container that has not come into view yet is observed
-    // (so that it is known, and its destruction too) but gets its widget only when it comes into view.
+    // Observe starts watching the control; Create then makes the widget under `parent` and copies the whole
+    // state. A control inside a container that has not come into view yet is observed (so that it is known,
+    // and its destruction too) but gets its widget only when it comes into view.
     void Observe();
     void Create(QWidget* parent);
     bool Created() const { return created_; }

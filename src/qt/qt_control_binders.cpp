@@ -47,11 +47,6 @@ ControlBinder::~ControlBinder() {
     delete widget_.data();
 }
 
-void ControlBinder::Attach(QWidget* parent) {
-    Observe();
-    Create(parent);
-}
-
 void ControlBinder::Observe() {
     auto token = std::make_shared<LifeToken>();
     token->gone = [this] { ControlGone(); };
