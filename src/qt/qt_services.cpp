@@ -123,7 +123,6 @@ bool QtPrinter::PrepareTarget(QPrinter& printer) const {
         printer.setOutputFileName(pdfFile_);
         return true;
     }
-    if (ChooseTarget) return ChooseTarget(printer);
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (!info.isNull()) printer.setPrinterName(info.printerName());

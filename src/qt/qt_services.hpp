@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,11 +60,8 @@ class QtPrinter : public Printer {
     void PrintText(double xCm, double yCm, std::string_view text) override;
     void EndDocument() override;
 
-    // Where the document is to go; false cancels it. The default: the default printer, or a PDF file the
-    // user names when there is no printer.
-    std::function<bool(QPrinter& printer)> ChooseTarget;
-
   private:
+    // Where the document is to go (see above); false cancels it.
     bool PrepareTarget(QPrinter& printer) const;
 
     QString pdfFile_;
