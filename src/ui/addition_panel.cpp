@@ -39,11 +39,6 @@ constexpr double kAbsenceTop = 2025;
 constexpr double kResultHeadingTop = 2400;
 constexpr double kResultTop = 2715;
 
-// The step details' basic salary, transport allowance and net with the cost of living.
-constexpr int kBasicCell = 1;
-constexpr int kTransportCell = 3;
-constexpr int kNetWithCostOfLivingCell = 18;
-
 }  // namespace
 
 AdditionPanel::AdditionPanel(Window& form, MainWindowState& host, Services& services)

@@ -32,9 +32,6 @@ constexpr double kWorkerHeadingLeft = 1065;
 constexpr double kWorkerHeadingWidth = 1530;
 constexpr double kWorkerValueWidth = 945;
 
-// The step details' basic salary, Label2(1).
-constexpr int kBasicCell = 1;
-
 }  // namespace
 
 GratuityPanel::GratuityPanel(Window& form, MainWindowState& host, Services& services)

@@ -7,6 +7,12 @@
 
 namespace zanbarud {
 
+// The step-details cells the panels compute from, Label2(index): the basic salary, the transport allowance
+// and the net with the cost of living.
+inline constexpr int kBasicCell = 1;
+inline constexpr int kTransportCell = 3;
+inline constexpr int kNetWithCostOfLivingCell = 18;
+
 // What the calculator panels and the dialogs read of the main window's selection. Form1 implements it;
 // a panel's tests can give it a small fake. Every figure is read back from what the window shows, as the
 // panels compute from the displayed cells.

@@ -35,10 +35,6 @@ constexpr double kSummaryWidth = 840;
 constexpr double kSummaryHeadingTop = 1845;
 constexpr double kSummaryValueTop = 2130;
 
-// The step details' basic salary and transport allowance, Label2(1) and Label2(3).
-constexpr int kBasicCell = 1;
-constexpr int kTransportCell = 3;
-
 constexpr std::size_t kWorkingDays = 0;
 constexpr std::size_t kHolidays = 1;
 
