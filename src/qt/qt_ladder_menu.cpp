@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <vector>
@@ -29,14 +28,6 @@ constexpr const char* kPdfCommand = "حفظ كملف PDF";
 constexpr const char* kCopyCommand = "نسخ السلم";
 constexpr const char* kPdfDialogTitle = "حفظ السلم في ملف PDF";
 constexpr const char* kPdfFailed = "تعذر حفظ الملف";
-
-void PaintOn(QPrinter& printer, const std::vector<PageText>& texts) {
-    PreparePageLayout(printer);
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    PaintPageTexts(painter, printer, texts);
-    painter.end();
-}
 
 void SavePdfChosenByUser(const Form1& form, QWidget* parent) {
     QString file;
@@ -104,7 +95,7 @@ void PreviewLadderPage(const Form1& form, QWidget* parent) {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QString::fromUtf8(kPreviewCommand));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&texts](QPrinter* target) { PaintOn(*target, texts); });
+                     [&texts](QPrinter* target) { PrintPageTexts(*target, texts); });
     ModalScope scope;
     dialog.exec();
 }
