@@ -142,11 +142,6 @@ bool IsNumberText(std::string_view text) {
     return i == text.size() && i > fraction;
 }
 
-bool TakesTheMouse(const Control& control) {
-    const ControlKind kind = control.Kind();
-    return kind != ControlKind::Shape && kind != ControlKind::Line && kind != ControlKind::Timer;
-}
-
 class Session {
   public:
     Session() : trace_(std::getenv("ZANBARUD_FUZZ_TRACE") != nullptr) {
@@ -180,11 +175,6 @@ class Session {
     void Log(std::string line) {
         if (trace_) std::fprintf(stderr, "%s\n", line.c_str());
         lines_.push_back(std::move(line));
-    }
-
-    static std::string ScriptName(const Control& control) {
-        const std::string& window = control.OwnerWindow().Name();
-        return window == "Form1" ? control.Name() : window + "." + control.Name();
     }
 
     std::vector<Window*> LoadedWindows() const {

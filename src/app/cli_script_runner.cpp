@@ -91,12 +91,6 @@ std::string ColourText(Rgb colour) {
     return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
 }
 
-// Shapes and lines are drawn over the window without taking the mouse; a timer is not on screen at all.
-bool TakesTheMouse(const Control& control) {
-    const ControlKind kind = control.Kind();
-    return kind != ControlKind::Shape && kind != ControlKind::Line && kind != ControlKind::Timer;
-}
-
 // Decodes one UTF-8 character at `at`, advancing it; −1 for bytes that are not a well-formed character
 // (overlong forms, surrogate halves and values beyond U+10FFFF included).
 int DecodeUtf8(std::string_view text, std::size_t& at) {
@@ -183,6 +177,16 @@ bool WalkText(std::string_view text, bool keys, std::string& why, Take take) {
 }
 
 }  // namespace
+
+bool TakesTheMouse(const Control& control) {
+    const ControlKind kind = control.Kind();
+    return kind != ControlKind::Shape && kind != ControlKind::Line && kind != ControlKind::Timer;
+}
+
+std::string ScriptName(const Control& control) {
+    const std::string& window = control.OwnerWindow().Name();
+    return window == kMainWindowName ? control.Name() : window + "." + control.Name();
+}
 
 std::string EscapeScriptText(std::string_view text) {
     std::string out;

@@ -25,6 +25,13 @@ std::optional<std::string> UnescapeScriptText(std::string_view text, std::string
 // The key codes a `type` line presses: one per character (code point), "\b" giving Backspace (8).
 std::optional<std::vector<int>> ScriptKeys(std::string_view text, std::string& why);
 
+// Whether a user's mouse can land on the control: shapes and lines are drawn over the window without taking
+// it, and a timer is not on screen at all.
+bool TakesTheMouse(const Control& control);
+
+// The name a script gives a control: bare on the main window, "Window.Control" on any other.
+std::string ScriptName(const Control& control);
+
 // Replays user actions, one script line at a time, on the windows of an application whose services are the
 // fakes: it acts only where a user could (an enabled, visible control of a shown window not covered by a
 // modal one), prints what it is asked to print and every side effect the windows cause, as it happens, on

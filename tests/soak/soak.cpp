@@ -108,16 +108,6 @@ class ScriptWriter {
     std::vector<std::string> lines_;
 };
 
-std::string ScriptName(const Control& control) {
-    const std::string& window = control.OwnerWindow().Name();
-    return window == "Form1" ? control.Name() : window + "." + control.Name();
-}
-
-bool TakesTheMouse(const Control& control) {
-    const ControlKind kind = control.Kind();
-    return kind != ControlKind::Shape && kind != ControlKind::Line && kind != ControlKind::Timer;
-}
-
 bool Outside(double left, double top, double width, double height, double areaWidth, double areaHeight) {
     return left >= areaWidth || top >= areaHeight || left + std::max(width, 1.0) <= 0 ||
            top + std::max(height, 1.0) <= 0;
