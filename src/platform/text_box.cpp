@@ -10,14 +10,6 @@ namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-int CountCharacters(std::string_view text) {
-    int count = 0;
-    for (char c : text) {
-        if (!IsContinuationByte(c)) ++count;
-    }
-    return count;
-}
-
 // The byte offset of character `index`, or the text's size past its end.
 std::size_t ByteOffset(std::string_view text, int index) {
     int seen = 0;

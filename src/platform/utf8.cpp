@@ -25,4 +25,12 @@ std::string EncodeUtf8(int code) {
     return out;
 }
 
+int CountCharacters(std::string_view text) {
+    int count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
 }  // namespace zanbarud

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "notes/incentives.hpp"
+#include "platform/utf8.hpp"
 #include "ui/hover_frame.hpp"
 
 namespace zanbarud {
@@ -60,11 +61,6 @@ double ColumnLeft(int column) {
     for (int c = 0; c < kIncentiveColumnCount; ++c) right += kColumnWidths[c];
     for (int c = 0; c <= column; ++c) right -= kColumnWidths[c];
     return right;
-}
-
-int CountCharacters(std::string_view text) {
-    return static_cast<int>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The lines a paragraph takes in a cell this wide, broken between words as the text is drawn: a word that

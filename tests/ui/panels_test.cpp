@@ -19,6 +19,7 @@
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
 #include "platform/fakes.hpp"
+#include "platform/utf8.hpp"
 #include "platform/window.hpp"
 #include "ui/addition_panel.hpp"
 #include "ui/gratuity_panel.hpp"
@@ -298,12 +299,6 @@ TEST_F(PanelsTest, NoTwoVisibleControlsOfOneContainerOverlap) {
     }
 }
 
-int CodePoints(std::string_view text) {
-    int count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
 TEST_F(PanelsTest, CaptionsFitOnOneLine) {
     // About 65 twips a character of 8.25 pt text; a caption that wraps is given the height of two lines.
     constexpr double kTwipsPerCharacter = 65;
@@ -320,7 +315,7 @@ TEST_F(PanelsTest, CaptionsFitOnOneLine) {
             continue;
         }
         SCOPED_TRACE(control->Name());
-        const double needed = CodePoints(text) * kTwipsPerCharacter;
+        const double needed = CountCharacters(text) * kTwipsPerCharacter;
         EXPECT_LE(needed, control->Width() * (wraps ? control->Height() / 240 : 1)) << text;
         ++checked;
     }
