@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,19 +24,11 @@ namespace {
 constexpr const char* kPreviewCommand = "معاينة قبل الطباعة";
 constexpr const char* kPdfCommand = "حفظ كملف PDF";
 constexpr const char* kCopyCommand = "نسخ السلم";
-constexpr const char* kPdfDialogTitle = "حفظ السلم في ملف PDF";
 constexpr const char* kPdfFailed = "تعذر حفظ الملف";
 
 void SavePdfChosenByUser(const Form1& form, QWidget* parent) {
-    QString file;
-    {
-        ModalScope scope;
-        file = QFileDialog::getSaveFileName(parent, QString::fromUtf8(kPdfDialogTitle),
-                                            QDir::home().filePath(QStringLiteral("zanbarud.pdf")),
-                                            QStringLiteral("PDF (*.pdf)"));
-    }
+    const QString file = AskPdfFile(parent);
     if (file.isEmpty()) return;
-    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
     if (SaveLadderPdf(form, file)) return;
     QMessageBox box(QMessageBox::Warning, ToQString(kProgramTitle),
                     QString::fromUtf8(kPdfFailed) + '\n' + file, QMessageBox::Ok, parent);

@@ -1,5 +1,7 @@
 #include "qt/qt_print_page.hpp"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,6 +9,7 @@
 #include <QPrinter>
 
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_modal.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -68,6 +71,20 @@ bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts) {
     PaintPageTexts(painter, printer, texts);
     painter.end();
     return true;
+}
+
+QString AskPdfFile(QWidget* parent) {
+    QString file;
+    {
+        ModalScope scope;
+        file = QFileDialog::getSaveFileName(parent, QStringLiteral("حفظ السلم في ملف PDF"),
+                                            QDir::home().filePath(QStringLiteral("zanbarud.pdf")),
+                                            QStringLiteral("PDF (*.pdf)"));
+    }
+    if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        file += QLatin1String(".pdf");
+    }
+    return file;
 }
 
 }  // namespace zanbarud

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace zanbarud {
 
@@ -33,5 +35,9 @@ void PaintPageTexts(QPainter& painter, QPrinter& printer, const std::vector<Page
 
 // Paints the texts as one page on the printer, prepared as above; false when the painter cannot begin.
 bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts);
+
+// Asks the user for the PDF file a page is saved into, in a modal file dialog over `parent`; ".pdf" is added
+// when the name lacks it. Empty when the user cancels.
+QString AskPdfFile(QWidget* parent);
 
 }  // namespace zanbarud

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -129,15 +128,8 @@ bool QtPrinter::PrepareTarget(QPrinter& printer) const {
         printer.setOutputFormat(QPrinter::NativeFormat);
         return true;
     }
-    QString file;
-    {
-        ModalScope scope;
-        file = QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), QStringLiteral("حفظ السلم في ملف PDF"),
-            QDir::home().filePath(QStringLiteral("zanbarud.pdf")), QStringLiteral("PDF (*.pdf)"));
-    }
+    const QString file = AskPdfFile(QApplication::activeWindow());
     if (file.isEmpty()) return false;
-    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     return true;
