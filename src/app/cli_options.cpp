@@ -2,18 +2,14 @@
 
 #include <limits>
 
+#include "platform/clock.hpp"
+
 namespace zanbarud {
 namespace {
 
 constexpr std::string_view kDateOption = "date";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
 
 const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
     for (const OptionSpec& spec : specs) {
@@ -35,8 +31,11 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text) {
         return value;
     };
     IsoDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
-    if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
-    if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
+    DateTime day;
+    day.year = date.year;
+    day.month = date.month;
+    day.day = date.day;
+    if (date.year < 1 || !IsValid(day)) return std::nullopt;
     return date;
 }
 
