@@ -5,6 +5,7 @@
 #include "notes/about_texts.hpp"
 #include "notes/build_settings.hpp"
 #include "ui/hover_frame.hpp"
+#include "ui/notes_colour_rgb.hpp"
 
 namespace zanbarud {
 namespace {
@@ -13,11 +14,6 @@ constexpr double kFormWidth = 6105;
 constexpr double kFormHeight = 4470;
 constexpr double kButtonSize = 450;
 constexpr Rgb kBlack{0, 0, 0};
-
-Rgb ToRgb(NotesRgb colour) {
-    return Rgb{static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
-               static_cast<std::uint8_t>(colour.blue)};
-}
 
 void PlaceText(Label& label, std::string_view text, double left, double top, double width, double height,
                Rgb colour, Alignment alignment) {

@@ -9,6 +9,7 @@
 #include "notes/incentives.hpp"
 #include "platform/utf8.hpp"
 #include "ui/hover_frame.hpp"
+#include "ui/notes_colour_rgb.hpp"
 
 namespace zanbarud {
 namespace {
@@ -49,11 +50,6 @@ constexpr double kHeadingHeight = 300;
 constexpr double kColumnWidths[kIncentiveColumnCount] = {360, 1185, 1275, 2340, 2340};
 // Where row 12 splits its incentive cell, the name keeps this share of the column.
 constexpr double kSplitNameShare = 0.5;
-
-Rgb ToRgb(NotesRgb colour) {
-    return Rgb{static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
-               static_cast<std::uint8_t>(colour.blue)};
-}
 
 // Left edge of a column, measured from the page's left edge: the columns run from the right.
 double ColumnLeft(int column) {
