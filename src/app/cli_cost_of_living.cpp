@@ -22,8 +22,9 @@ std::string AcceptedRates(const std::vector<CostOfLivingEntry>& entries) {
 }
 
 int HijriYearAt(const DateTime& dateTime) {
-    const IcuCalendar calendar;
-    const int year = calendar.Ok() ? calendar.HijriYear(dateTime) : 0;
+    // A calendar that cannot convert gives year 0; asking it first whether ICU is there would load ICU's
+    // data even for the days its built-in table answers.
+    const int year = IcuCalendar().HijriYear(dateTime);
     if (year <= 0) throw std::runtime_error("the Hijri calendar is not available (ICU data missing?)");
     return year;
 }
