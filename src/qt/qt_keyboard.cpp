@@ -15,6 +15,7 @@
 #include "platform/window.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_text.hpp"
 
 namespace zanbarud {
 namespace {
@@ -272,8 +273,7 @@ void WindowKeyboard::Run(const Command& command) {
 }
 
 QString WindowKeyboard::ToolTip(const Control& control) const {
-    QString tip =
-        QString::fromUtf8(control.ToolTip().data(), static_cast<qsizetype>(control.ToolTip().size()));
+    QString tip = ToQString(control.ToolTip());
     for (const Command& command : commands_) {
         if (command.control.empty() || command.control != control.Name()) continue;
         const QString keys = command.keys.toString(QKeySequence::NativeText);
