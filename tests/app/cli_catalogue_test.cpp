@@ -9,6 +9,7 @@ namespace {
 
 using testing::CountOf;
 using testing::IsJsonLine;
+using testing::IsUsageError;
 using testing::RunCli;
 
 TEST(CliCatalogue, ListsEverySectorScaleAndRankInListOrder) {
@@ -45,10 +46,7 @@ TEST(CliCatalogue, TakesNoOtherArguments) {
     for (const auto& args :
          {std::vector<std::string>{"catalogue", "--scale", "1"}, std::vector<std::string>{"catalogue", "all"},
           std::vector<std::string>{"catalogue", "--date"}}) {
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_EQ(r.out, "");
-        EXPECT_FALSE(r.err.empty());
+        EXPECT_TRUE(IsUsageError(args, ""));
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using testing::CountOf;
 using testing::IsJsonLine;
+using testing::IsUsageError;
 using testing::RunCli;
 
 TEST(CliMisc, OneEntryCarriesItsLookupCodeAndParameters) {
@@ -103,12 +104,7 @@ TEST(CliMisc, BadInputExitsWithStatusTwo) {
         {"misc", "--entry", "1"},
         {"misc", "--date", "yesterday"},
     };
-    for (const auto& args : cases) {
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("zanbarud misc: ", 0), 0u) << r.err;
-    }
+    for (const auto& args : cases) EXPECT_TRUE(IsUsageError(args, ""));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace zanbarud {
 namespace {
 
 using testing::IsJsonLine;
+using testing::IsUsageError;
 using testing::RunCli;
 
 struct ParamsCase {
@@ -80,55 +81,36 @@ TEST(CliParams, EveryRankOfTheCatalogueAnswersWithItsComposedCode) {
     EXPECT_EQ(ranks, 126);
 }
 
+// A message names the fault where the case gives one; every case exits 2 with nothing on stdout.
 TEST(CliParams, BadInputExitsWithStatusTwoAndPrintsNothingOnStdout) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"params"},
-        {"params", "--scale", "1"},
-        {"params", "--rank", "6"},
-        {"params", "--scale", "5", "--rank", "1"},     // no scale 5
-        {"params", "--scale", "1", "--rank", "16"},    // scale 1 has no rank 16
-        {"params", "--scale", "91", "--rank", "911"},  // a health level is its own code, not the key
-        {"params", "--scale", "92", "--rank", "0"},    // 0 belongs to the daily wage only
-        {"params", "--scale", "1", "--rank", "6", "--step", "16"},
-        {"params", "--scale", "1", "--rank", "6", "--step", "-1"},
-        {"params", "--scale", "1", "--rank", "6", "--step", "two"},
-        {"params", "--scale", "1x", "--rank", "6"},
-        {"params", "--scale", "", "--rank", "6"},
-        {"params", "--scale", "99999999999999999999", "--rank", "6"},
-        {"params", "--scale", "65537", "--rank", "6"},
-        {"params", "--scale", "1", "--rank", "65542"},  // would wrap to rank 6 in 16 bits
-        {"params", "--scale", "1", "--rank", "6", "--rank", "7"},
-        {"params", "--scale", "1", "--rank"},
-        {"params", "--scale", "1", "--rank", "6", "--colour", "red"},
-        {"params", "--scale", "1", "--rank", "6", "extra"},
-        {"params", "--scale", "1", "--rank", "6", "--date", "2024-13-01"},
-    };
-    for (const auto& args : cases) {
-        const auto r = RunCli(args);
-        std::string shown;
-        for (const auto& a : args) shown += a + ' ';
-        EXPECT_EQ(r.status, 2) << shown;
-        EXPECT_EQ(r.out, "") << shown;
-        EXPECT_EQ(r.err.rfind("zanbarud params: ", 0), 0u) << shown << r.err;
-    }
-}
-
-TEST(CliParams, MessagesNameTheFault) {
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
     const Case cases[] = {
+        {{"params"}, ""},
+        {{"params", "--scale", "1"}, ""},
+        {{"params", "--rank", "6"}, "--scale is required"},
         {{"params", "--scale", "5", "--rank", "1"}, "unknown scale 5"},
         {{"params", "--scale", "1", "--rank", "16"}, "scale 1 has no rank 16"},
+        {{"params", "--scale", "91", "--rank", "911"}, ""},  // a health level is its own code, not the key
+        {{"params", "--scale", "92", "--rank", "0"}, ""},    // 0 belongs to the daily wage only
         {{"params", "--scale", "1", "--rank", "6", "--step", "16"}, "--step must be from 0 to 15"},
-        {{"params", "--rank", "6"}, "--scale is required"},
+        {{"params", "--scale", "1", "--rank", "6", "--step", "-1"}, ""},
+        {{"params", "--scale", "1", "--rank", "6", "--step", "two"}, ""},
+        {{"params", "--scale", "1x", "--rank", "6"}, ""},
         {{"params", "--scale", "abc", "--rank", "6"}, "--scale needs a whole number, not 'abc'"},
+        {{"params", "--scale", "", "--rank", "6"}, ""},
+        {{"params", "--scale", "99999999999999999999", "--rank", "6"}, ""},
+        {{"params", "--scale", "65537", "--rank", "6"}, ""},
+        {{"params", "--scale", "1", "--rank", "65542"}, ""},  // would wrap to rank 6 in 16 bits
+        {{"params", "--scale", "1", "--rank", "6", "--rank", "7"}, ""},
+        {{"params", "--scale", "1", "--rank"}, ""},
+        {{"params", "--scale", "1", "--rank", "6", "--colour", "red"}, ""},
+        {{"params", "--scale", "1", "--rank", "6", "extra"}, ""},
+        {{"params", "--scale", "1", "--rank", "6", "--date", "2024-13-01"}, ""},
     };
-    for (const Case& c : cases) {
-        const auto r = RunCli(c.args);
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
+    for (const Case& c : cases) EXPECT_TRUE(IsUsageError(c.args, c.message));
 }
 
 }  // namespace

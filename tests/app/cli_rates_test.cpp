@@ -11,6 +11,7 @@ namespace zanbarud {
 namespace {
 
 using testing::IsJsonLine;
+using testing::IsUsageError;
 using testing::RunCli;
 
 std::string Rates(const char* a, const char* b, const char* c, const char* d) {
@@ -78,12 +79,7 @@ TEST(CliRates, StepMustBeOneOfTheLadder) {
         {"rates", "--scale", "7", "--rank", "73", "--step", "1", "--step", "2"},
         {"rates", "--scale", "7", "--rank", "73", "--step=x"},
     };
-    for (const auto& args : cases) {
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("zanbarud rates: ", 0), 0u) << r.err;
-    }
+    for (const auto& args : cases) EXPECT_TRUE(IsUsageError(args, ""));
 }
 
 }  // namespace
