@@ -219,6 +219,10 @@ Order Ordered(const WindowBinder& window) {
     return TabLayout(window).Arrange(nullptr, bounds);
 }
 
+void SetTabOrder(const std::vector<QWidget*>& order) {
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 bool Reachable(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::TabFocus) != 0 && widget.isEnabled() && InView(widget);
 }
@@ -311,17 +315,14 @@ std::vector<QWidget*> WindowKeyboard::TabOrder() const {
     return widgets;
 }
 
-void WindowKeyboard::UpdateTabOrder() {
-    const std::vector<QWidget*> order = TabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
+void WindowKeyboard::UpdateTabOrder() { SetTabOrder(TabOrder()); }
 
 bool WindowKeyboard::MoveFocus(bool next) {
     QWidget* top = window_.Widget();
     if (top == nullptr) return false;
     // The layout may have moved since (a panel slid in, the narrow layout): the order is taken afresh.
     const std::vector<QWidget*> order = TabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
     const auto count = static_cast<std::ptrdiff_t>(order.size());
 
     if (count == 0) return false;
