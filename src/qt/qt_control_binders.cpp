@@ -761,6 +761,14 @@ void PlainTextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     box_.ForwardDblClick();
 }
 
+// The entries of a list or a drop-down, for refilling its widget at once.
+QStringList EntryTexts(const ListControl& list) {
+    QStringList items;
+    items.reserve(list.ListCount());
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(ToQString(list.List(i)));
+    return items;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // List box
 
@@ -839,10 +847,7 @@ class ListBoxBinder : public ControlBinder {
                 break;
             case Property::ItemsReset: {
                 list_->clear();
-                QStringList items;
-                items.reserve(Model().ListCount());
-                for (int i = 0; i < Model().ListCount(); ++i) items.push_back(ToQString(Model().List(i)));
-                list_->addItems(items);
+                list_->addItems(EntryTexts(Model()));
                 ApplyListIndex();
                 Owner().Accessibility().ItemsChanged(*this, false);
                 break;
@@ -1004,10 +1009,7 @@ class ComboBoxBinder : public ControlBinder {
                 break;
             case Property::ItemsReset: {
                 combo_->clear();
-                QStringList items;
-                items.reserve(Model().ListCount());
-                for (int i = 0; i < Model().ListCount(); ++i) items.push_back(ToQString(Model().List(i)));
-                combo_->addItems(items);
+                combo_->addItems(EntryTexts(Model()));
                 ApplyListIndex();
                 break;
             }
