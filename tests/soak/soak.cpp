@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli_options.hpp"
+#include "app/cli_script.hpp"
 #include "app/cli_script_runner.hpp"
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
@@ -485,12 +486,18 @@ std::optional<Printed> FinishAndRun(const std::string& what, const Options& opti
     return printed;
 }
 
+// The program's own readings of --date and --time, so that the twin starts where the program does.
 DateTime StartOf(const Options& options) {
+    const std::optional<IsoDate> date = ParseIsoDate(options.date);
+    const std::optional<ClockTime> time = ParseClockTime(options.time);
+    if (!date || !time) return DateTime{};
     DateTime start;
-    if (std::sscanf(options.date.c_str(), "%d-%d-%d", &start.year, &start.month, &start.day) != 3 ||
-        std::sscanf(options.time.c_str(), "%d:%d:%d", &start.hour, &start.minute, &start.second) != 3) {
-        start = DateTime{};
-    }
+    start.year = date->year;
+    start.month = date->month;
+    start.day = date->day;
+    start.hour = time->hour;
+    start.minute = time->minute;
+    start.second = time->second;
     return start;
 }
 
