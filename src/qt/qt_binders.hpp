@@ -103,6 +103,8 @@ class ControlBinder {
     Control* control_;
 
   private:
+    // The widget of the kind under `parent`, named after its control.
+    void MakeWidget(QWidget* parent);
     void ControlGone();
 
     WindowBinder* owner_;

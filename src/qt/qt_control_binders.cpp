@@ -65,13 +65,17 @@ void ControlBinder::Observe() {
 void ControlBinder::Create(QWidget* parent) {
     if (control_ == nullptr || created_) return;
     created_ = true;
+    MakeWidget(parent);
+    ApplyAll();
+    owner_->ControlAttached(*this);
+}
+
+void ControlBinder::MakeWidget(QWidget* parent) {
     widget_ = CreateWidget(parent);
     if (widget_ != nullptr) {
         widget_->setObjectName(ToQString(control_->Name()));
         widget_->setMouseTracking(true);
     }
-    ApplyAll();
-    owner_->ControlAttached(*this);
 }
 
 QRect ControlBinder::Area() const {
@@ -197,11 +201,7 @@ void ControlBinder::Rebuild() {
         // Later: the old widget may be the one whose event is being handled.
         old->deleteLater();
     }
-    widget_ = CreateWidget(parent);
-    if (widget_ != nullptr) {
-        widget_->setObjectName(ToQString(control_->Name()));
-        widget_->setMouseTracking(true);
-    }
+    MakeWidget(parent);
     ApplyAll();
     owner_->Restack(parent);
     owner_->ControlAttached(*this);
