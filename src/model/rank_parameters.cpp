@@ -162,8 +162,8 @@ constexpr ParameterRow kParameterRows[] = {
     {129, 1, 28750, 0, 0, 0},       // نائب رئيس
 };
 
-// The captain's increment falls from 430 to 230 once the eighth step is reached; the ladder makes the
-// same switch by itself, and the selected step decides which figure the details show.
+// The captain's increment falls from 430 to 230 once the eighth step is reached; the selected step decides
+// which figure the details show, and the ladder makes the same switch at its own eighth step.
 constexpr RankCode kCaptainRankCode = 103;
 constexpr int kCaptainLateIncrement = 230;
 constexpr int kCaptainLateIncrementFromStep = 8;
@@ -176,15 +176,17 @@ std::optional<RankParameters> LookupRankParameters(RankCode code, int selectedSt
         RankParameters parameters;
         parameters.StepCount = row.stepCount;
         parameters.FirstSalary = row.firstSalary;
-        parameters.Increment = row.increment;
         parameters.Transport = row.transport;
         if (row.internalMandate != kAbsent) parameters.InternalMandate = row.internalMandate;
-        if (code == kCaptainRankCode && selectedStep >= kCaptainLateIncrementFromStep) {
-            parameters.Increment = kCaptainLateIncrement;
-        }
+        parameters.Increment = IncrementAtStep(code, row.increment, selectedStep);
         return parameters;
     }
     return std::nullopt;
+}
+
+int IncrementAtStep(RankCode code, int listedIncrement, int step) {
+    if (code == kCaptainRankCode && step >= kCaptainLateIncrementFromStep) return kCaptainLateIncrement;
+    return listedIncrement;
 }
 
 }  // namespace zanbarud

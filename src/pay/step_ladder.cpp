@@ -29,15 +29,14 @@ std::vector<StepRow> BuildStepLadder(const RankParameters& parameters, int scale
                                      int sectorCode) {
     std::vector<StepRow> ladder;
     for (int s = 1; s <= parameters.StepCount; ++s) {
-        double increment = parameters.Increment;
+        // A captain's yearly increment drops from 430 to 230 from step 8 on.
+        const double increment = IncrementAtStep(rankCode, parameters.Increment, s);
         double basic = 0;
         if (s > 5 && scaleCode == kTeachersScaleCode) {
             // The teachers' scale jumps after step 5: the salary is worked out afresh from the first salary
             // with the step itself (not step − 1) as the multiplier, plus the level's offset.
             basic = parameters.FirstSalary + s * increment + TeacherLevelOffset(rankCode);
         } else {
-            // A captain's yearly increment drops from 430 to 230 from step 8 on.
-            if (rankCode == kCaptainRankCode && s >= 8) increment = 230;
             if (ladder.empty()) {
                 basic = parameters.FirstSalary + (s - 1) * increment;
             } else {
