@@ -21,6 +21,8 @@ std::string AcceptedRates(const std::vector<CostOfLivingEntry>& entries) {
     return text;
 }
 
+// The Hijri (Umm al-Qura) year of a day. Throws std::runtime_error when the calendar cannot convert (ICU
+// without its data), since a year of 0 would silently choose the lowest rate.
 int HijriYearAt(const DateTime& dateTime) {
     // A calendar that cannot convert gives year 0; asking it first whether ICU is there would load ICU's
     // data even for the days its built-in table answers.
@@ -29,8 +31,6 @@ int HijriYearAt(const DateTime& dateTime) {
     return year;
 }
 
-}  // namespace
-
 int HijriYearOf(const IsoDate& date) {
     DateTime dateTime;
     dateTime.year = date.year;
@@ -38,6 +38,8 @@ int HijriYearOf(const IsoDate& date) {
     dateTime.day = date.day;
     return HijriYearAt(dateTime);
 }
+
+}  // namespace
 
 double RequireCostOfLivingRate(const ParsedOptions& options) {
     const std::vector<CostOfLivingEntry> entries = ListCostOfLivingEntries();

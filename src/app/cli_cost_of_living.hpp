@@ -4,10 +4,6 @@
 
 namespace zanbarud {
 
-// The Hijri (Umm al-Qura) year of a Gregorian day. Throws std::runtime_error when the calendar cannot
-// convert (ICU without its data), since a year of 0 would silently choose the lowest rate.
-int HijriYearOf(const IsoDate& date);
-
 // The CostOfLivingRate a command works with, as a fraction: --rate given in percent as one of the rate
 // list's entries (5, 10 or 15), or else the entry that the Hijri year of --date (today when it is not
 // given) chooses, as the main window chooses it when it starts. Throws CliError for any other --rate.
