@@ -406,6 +406,26 @@ TEST(ScriptRunnerTest, QualifiedNamesReachOtherWindows) {
               "Form3.listR2\t\nForm3.listR2.ListCount\t1\nForm1.Text8\t12.5\nForm4.Command1.Visible\tTrue\n");
 }
 
+// The soak and the fuzzer write their scripts with ScriptName: each name must lead the runner back to its
+// control, bare on the main window and qualified on any other.
+TEST(ScriptRunnerTest, ScriptNamesLeadBackToTheirControls) {
+    Session s;
+    EXPECT_EQ(ScriptName(s.main.text8), "Text8");
+    EXPECT_EQ(ScriptName(s.dialog.close), "Form4.Command1");
+    EXPECT_EQ(ScriptName(s.hidden.list), "Form3.listR2");
+    std::string script;
+    std::string expected;
+    for (const Window* window : {static_cast<const Window*>(&s.main), static_cast<const Window*>(&s.dialog),
+                                 static_cast<const Window*>(&s.hidden)}) {
+        for (const Control* control : window->Controls()) {
+            script += "print " + ScriptName(*control) + ".Tag\n";
+            expected += ScriptName(*control) + ".Tag\t" + EscapeScriptText(control->Tag()) + "\n";
+        }
+    }
+    EXPECT_EQ(s.Run(script), 0) << s.err.str();
+    EXPECT_EQ(s.out.str(), expected);
+}
+
 TEST(ScriptRunnerTest, PrintAloneShowsEveryControlOfEveryOpenWindow) {
     Session s;
     EXPECT_EQ(s.Run("click Command4\nprint\n"), 0);
