@@ -13,31 +13,11 @@
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
-namespace {
-
-// Keeps the texts the calls place, in order.
-class PageRecorder : public Printer {
-  public:
-    void SetPage(PaperSize, PaperOrientation) override {}
-    void SetFont(const PrintFont& font) override { font_ = font; }
-    void SetFontSize(double points) override { font_.size = points; }
-    void PrintText(double xCm, double yCm, std::string_view text) override {
-        texts.push_back(PageText{font_, xCm, yCm, std::string(text)});
-    }
-    void EndDocument() override {}
-
-    std::vector<PageText> texts;
-
-  private:
-    PrintFont font_;
-};
-
-}  // namespace
 
 std::vector<PageText> PageTexts(const PrintedPage& page) {
     PageRecorder recorder;
     PrintPage(page, recorder);
-    return std::move(recorder.texts);
+    return recorder.TakeTexts();
 }
 
 void PreparePageLayout(QPrinter& printer) {

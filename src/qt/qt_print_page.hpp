@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services.hpp"
@@ -20,6 +22,28 @@ struct PageText {
     double xCm = 0;
     double yCm = 0;
     std::string text;
+};
+
+// Keeps the texts the windows' printer calls place, in order, each with the font in effect.
+class PageRecorder : public Printer {
+  public:
+    PageRecorder() = default;
+    explicit PageRecorder(PrintFont font) : font_(std::move(font)) {}
+
+    void SetPage(PaperSize, PaperOrientation) override {}
+    void SetFont(const PrintFont& font) override { font_ = font; }
+    void SetFontSize(double points) override { font_.size = points; }
+    void PrintText(double xCm, double yCm, std::string_view text) override {
+        texts_.push_back(PageText{font_, xCm, yCm, std::string(text)});
+    }
+    void EndDocument() override {}
+
+    // The texts placed so far; the next document starts empty, in the font in effect.
+    std::vector<PageText> TakeTexts() { return std::exchange(texts_, {}); }
+
+  private:
+    PrintFont font_;
+    std::vector<PageText> texts_;
 };
 
 // The texts of a page, through the very printer calls that print it (PrintPage), so that what is previewed

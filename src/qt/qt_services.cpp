@@ -104,18 +104,6 @@ void QtShell::StartCalculator() {
 // ---------------------------------------------------------------------------------------------------------
 // Printer
 
-void QtPrinter::SetPage(PaperSize, PaperOrientation) {
-    // A4 portrait is the only page there is; it is set when the document is painted.
-}
-
-void QtPrinter::SetFont(const PrintFont& font) { font_ = font; }
-
-void QtPrinter::SetFontSize(double points) { font_.size = points; }
-
-void QtPrinter::PrintText(double xCm, double yCm, std::string_view text) {
-    items_.push_back(PageText{font_, xCm, yCm, std::string(text)});
-}
-
 bool QtPrinter::PrepareTarget(QPrinter& printer) const {
     if (!pdfFile_.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -136,8 +124,7 @@ bool QtPrinter::PrepareTarget(QPrinter& printer) const {
 }
 
 void QtPrinter::EndDocument() {
-    std::vector<PageText> items;
-    items.swap(items_);
+    const std::vector<PageText> items = TakeTexts();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("zanbarud"));
     if (!PrepareTarget(printer)) return;

@@ -48,16 +48,14 @@ class QtShell : public Shell {
 // A4 portrait, texts placed from the page's top left corner in centimetres, the left end of each text at its
 // position. With no printer installed Qt would quietly make a PDF without a file; the user is offered a PDF
 // file to save instead (and cancelling prints nothing).
-class QtPrinter : public Printer {
+class QtPrinter : public PageRecorder {
   public:
-    QtPrinter() = default;
+    QtPrinter() : QtPrinter(QString()) {}
     // Prints into this PDF file instead of a printer (for a PDF printer and the tests).
-    explicit QtPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
+    explicit QtPrinter(QString pdfFile)
+        : PageRecorder(PrintFont{"MS Sans Serif", 10, false, {0, 0, 0}}), pdfFile_(std::move(pdfFile)) {}
 
-    void SetPage(PaperSize size, PaperOrientation orientation) override;
-    void SetFont(const PrintFont& font) override;
-    void SetFontSize(double points) override;
-    void PrintText(double xCm, double yCm, std::string_view text) override;
+    // Paints the document kept so far on one page; A4 portrait is the only page there is.
     void EndDocument() override;
 
   private:
@@ -65,8 +63,6 @@ class QtPrinter : public Printer {
     bool PrepareTarget(QPrinter& printer) const;
 
     QString pdfFile_;
-    PrintFont font_{"MS Sans Serif", 10, false, {0, 0, 0}};
-    std::vector<PageText> items_;
 };
 
 }  // namespace zanbarud
