@@ -164,7 +164,6 @@ constexpr ParameterRow kParameterRows[] = {
 
 // The captain's increment falls from 430 to 230 once the eighth step is reached; the selected step decides
 // which figure the details show, and the ladder makes the same switch at its own eighth step.
-constexpr RankCode kCaptainRankCode = 103;
 constexpr int kCaptainLateIncrement = 230;
 constexpr int kCaptainLateIncrementFromStep = 8;
 

@@ -18,6 +18,8 @@ struct RankParameters {
 // increment drops to 230 from step 8.
 std::optional<RankParameters> LookupRankParameters(RankCode code, int selectedStep);
 
+inline constexpr RankCode kCaptainRankCode = 103;
+
 // The yearly increment that leads to step `step` (1-based) of a rank whose row lists listedIncrement: the
 // captain's drops from 430 to 230 from step 8 on, every other rank keeps its own. The details and the
 // ladder both take it from here.
