@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/catalogue.hpp"
+
 namespace zanbarud {
 
 // End-of-service gratuity: three sub-panels of Frame7, one visible at a time, each with its own rule.
 // Every figure below is the text its cell shows.
 
 inline constexpr int kWorkersScaleCode = 3;
-inline constexpr int kTeachersScaleCode = 7;
 
 enum class GratuitySubPanel {
     Fixed,    // Picture1: the general sector, except the workers

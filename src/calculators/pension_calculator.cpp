@@ -20,12 +20,12 @@ PensionResult ComputePension(int scaleCode, double basicSalary, int stepNumber, 
     result.MonthsUsed = lastYearsEntry ? 0 : months;
 
     const double n = years * 12.0 + result.MonthsUsed;
-    const bool military = scaleCode == 100 || scaleCode == 101;
-    if (military) {
+    if (IsMilitaryScale(scaleCode)) {
         result.Pension = Round2(n / 12 * (basicSalary / 35));
     } else {
         result.Pension = Round2(n * basicSalary / 480);
-        if (scaleCode == 7 && years != stepNumber) result.WarningText = std::string(kTeacherYearsWarning);
+        if (scaleCode == kTeachersScaleCode && years != stepNumber)
+            result.WarningText = std::string(kTeacherYearsWarning);
     }
     result.PensionText = FormatNumber(result.Pension);
     return result;

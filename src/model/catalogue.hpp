@@ -29,6 +29,9 @@ inline constexpr int kHealthSectorCode = 2;
 
 // The eight health scales 91 to 98 share one list of levels 1 to 7.
 constexpr bool IsHealthScale(int scaleCode) { return scaleCode >= 91 && scaleCode <= 98; }
+// The officers (100) and the enlisted (101).
+constexpr bool IsMilitaryScale(int scaleCode) { return scaleCode == 100 || scaleCode == 101; }
+inline constexpr int kTeachersScaleCode = 7;
 
 std::vector<Sector> ListSectors();
 std::vector<Scale> ListScales(int sectorCode);

@@ -38,8 +38,6 @@ const HealthFactorRow* HealthFactorRowOf(int scaleCode) {
     }
 }
 
-bool IsMilitaryScale(int scaleCode) { return scaleCode == 100 || scaleCode == 101; }
-
 std::string LadderText(const std::vector<std::string>& ladderBasics, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= ladderBasics.size()) return {};
     return ladderBasics[static_cast<std::size_t>(index)];

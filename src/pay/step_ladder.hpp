@@ -19,7 +19,6 @@ struct StepRow {
 inline constexpr double kNetShareOfBasic = 0.91;
 // The military subsistence allowance ("بدل إعاشة") is part of every military net salary.
 inline constexpr double kMilitarySubsistenceAllowance = 500;
-inline constexpr int kTeachersScaleCode = 7;
 
 // From step 6 on a teacher's basic salary is FirstSalary + step × Increment plus this offset of the level
 // (RankCode 71 to 76); 0 for any other code.
