@@ -1,10 +1,9 @@
 #include "calculators/settlement_calculator.hpp"
 
-#include <cstddef>
-
 #include "calculators/cell_text.hpp"
 #include "model/catalogue.hpp"
 #include "model/numbers.hpp"
+#include "pay/step_ladder.hpp"
 
 namespace zanbarud {
 namespace {
@@ -13,8 +12,7 @@ constexpr int kMilitarySettlementYears = 17;
 constexpr int kCivilSettlementYears = 24;
 
 double BasicAt(const std::vector<std::string>& ladderBasics, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= ladderBasics.size()) return 0;
-    return ParseNumber(ladderBasics[static_cast<std::size_t>(index)]);
+    return ParseNumber(LadderBasicText(ladderBasics, index));
 }
 
 double MilitarySettlement(const std::vector<std::string>& ladderBasics, int s, int years, int months) {

@@ -38,11 +38,6 @@ const HealthFactorRow* HealthFactorRowOf(int scaleCode) {
     }
 }
 
-std::string LadderText(const std::vector<std::string>& ladderBasics, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= ladderBasics.size()) return {};
-    return ladderBasics[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
 
 std::optional<double> HealthAllowanceFactor(int scaleCode, int rankListPosition) {
@@ -56,7 +51,7 @@ StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPositi
                                int k, double costOfLivingRate) {
     StepDetails details;
     details.StepNumber = FormatNumber(static_cast<double>(k) + 1);
-    details.BasicSalary = LadderText(ladderBasics, k);
+    details.BasicSalary = LadderBasicText(ladderBasics, k);
     const double b = ParseNumber(details.BasicSalary);
 
     if (IsMilitaryScale(scaleCode)) {
@@ -65,7 +60,7 @@ StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPositi
     } else if (HealthFactorRowOf(scaleCode) != nullptr) {
         // The hours allowance is a share of the level's first-step salary, the same on every step; it is
         // shown unrounded. A level beyond the table gets no allowance.
-        const double firstSalary = ParseNumber(LadderText(ladderBasics, 0));
+        const double firstSalary = ParseNumber(LadderBasicText(ladderBasics, 0));
         details.HourValue =
             FormatNumber(firstSalary * HealthAllowanceFactor(scaleCode, rankListPosition).value_or(0.0));
     } else {

@@ -1,5 +1,6 @@
 #include "pay/step_ladder.hpp"
 
+#include <cstddef>
 #include <utility>
 
 #include "model/numbers.hpp"
@@ -69,6 +70,11 @@ std::vector<std::string> LadderBasics(const std::vector<StepRow>& ladder) {
     basics.reserve(ladder.size());
     for (const StepRow& row : ladder) basics.push_back(row.Basic);
     return basics;
+}
+
+std::string LadderBasicText(const std::vector<std::string>& ladderBasics, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ladderBasics.size()) return {};
+    return ladderBasics[static_cast<std::size_t>(index)];
 }
 
 }  // namespace zanbarud

@@ -45,4 +45,8 @@ std::string LadderEntryText(const StepRow& row);
 // details and the calculators read a step's basic salary from.
 std::vector<std::string> LadderBasics(const std::vector<StepRow>& ladder);
 
+// The basic-salary text of the step at index (from 0) of such a list; empty for an index outside it, which
+// ParseNumber reads as 0.
+std::string LadderBasicText(const std::vector<std::string>& ladderBasics, int index);
+
 }  // namespace zanbarud
