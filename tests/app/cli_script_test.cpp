@@ -671,12 +671,7 @@ TEST(ScriptCommandTest, BadOptionsAreUsageErrors) {
         {{"script", "a.txt", "b.txt"}, "unexpected argument 'b.txt'"},
         {{"script", "/nonexistent/zanbarud.txt"}, "cannot read the script '/nonexistent/zanbarud.txt'"},
     };
-    for (const Case& c : cases) {
-        const auto r = testing::RunCli(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
+    for (const Case& c : cases) EXPECT_TRUE(testing::IsUsageError(c.args, c.message));
 }
 
 TEST(ScriptCommandTest, ClockTimesOnTheTwentyFourHourClock) {
