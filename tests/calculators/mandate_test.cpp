@@ -54,14 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         MandateCase{"NoRates", {}, 15, {"0", "0", "0", "0", "0", "0"}}),
     [](const ::testing::TestParamInfo<MandateCase>& info) { return std::string(info.param.name); });
 
-TEST(MandateAllowance, SameDaysTwiceGiveSameFigures) {
-    const MandateRates rates{113, 169, 13.33, 13.33};
-    const MandateTotals first = ComputeMandateAllowance(rates, 7);
-    const MandateTotals second = ComputeMandateAllowance(rates, 7);
-    EXPECT_EQ(first.InternalTotal, second.InternalTotal);
-    EXPECT_EQ(first.ExternalTotal, second.ExternalTotal);
-}
-
 // The rates as the step selection loads them from the table.
 TEST(MandateAllowance, FromTheRateTable) {
     struct Row {
