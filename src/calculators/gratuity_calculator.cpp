@@ -1,6 +1,7 @@
 #include "calculators/gratuity_calculator.hpp"
 
 #include "calculators/cell_text.hpp"
+#include "calculators/leave_calculator.hpp"
 #include "model/numbers.hpp"
 
 namespace zanbarud {
@@ -14,7 +15,7 @@ FixedGratuity ComputeFixedGratuity(double basic, double leaveDays) {
     const double compensation = basic / 30 * leaveDays;
     return {
         FormatNumber(Round2(basic * 3)),
-        FormatNumber(Round2(compensation)),
+        ComputeLeaveCompensation(basic, leaveDays).Compensation,
         FormatNumber(Round2(compensation + basic * 3)),
     };
 }
@@ -65,7 +66,7 @@ WorkerGratuity ComputeWorkerGratuity(const WorkerGratuityInputs& in) {
     }
     // The award and the leave compensation are each written rounded, and the net adds the two cells.
     const std::string awardText = FormatNumber(Round2(award.months + award.years));
-    const std::string compensationText = FormatNumber(Round2(in.Basic / 30 * in.LeaveDays));
+    const std::string compensationText = ComputeLeaveCompensation(in.Basic, in.LeaveDays).Compensation;
     return {
         compensationText,
         FormatNumber(Round2(ReadCellFigure(awardText) + ReadCellFigure(compensationText))),
