@@ -2,15 +2,17 @@
 
 #include "calculators/cell_text.hpp"
 #include "model/numbers.hpp"
+#include "pay/step_details.hpp"
 
 namespace zanbarud {
 
 OvertimePay ComputeOvertime(const OvertimeInputs& in) {
     // The hourly rate basic / 155 is never rounded on its own.
     OvertimePay pay;
-    pay.WorkingDaysPay = FormatNumber(Round2(in.WorkingDaysHours * in.Basic / 155));
-    pay.HolidaysPay = FormatNumber(Round2(in.HolidaysHours * in.Basic / 155));
-    pay.TotalPay = FormatNumber(Round2((in.HolidaysHours + in.WorkingDaysHours) * in.Basic / 155));
+    pay.WorkingDaysPay = FormatNumber(Round2(in.WorkingDaysHours * in.Basic / kWorkingHoursPerMonth));
+    pay.HolidaysPay = FormatNumber(Round2(in.HolidaysHours * in.Basic / kWorkingHoursPerMonth));
+    pay.TotalPay =
+        FormatNumber(Round2((in.HolidaysHours + in.WorkingDaysHours) * in.Basic / kWorkingHoursPerMonth));
     pay.TransportPay = FormatNumber(Round2((in.Holidays + in.WorkingDays) * in.Transport / 30));
     pay.Total = FormatNumber(Round2(ReadCellFigure(pay.TransportPay) + ReadCellFigure(pay.TotalPay)));
     return pay;
