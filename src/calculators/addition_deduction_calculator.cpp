@@ -37,17 +37,6 @@ std::string AdditionDeductionResultText(const AdditionDeductionCells& cells) {
                                      ReadCellFigure(cells.AbsenceDeduction)));
 }
 
-AdditionDeduction ComputeAdditionDeduction(const AdditionDeductionInputs& in) {
-    AdditionDeduction out;
-    out.FirstSalaryAmount = PercentAmountText(in.FirstSalary, in.FirstSalaryPct);
-    out.BasicAmount = PercentAmountText(in.Basic, in.BasicPct);
-    out.AbsenceDeduction = AbsenceDeductionText(in.Basic, in.Transport, in.AbsenceDays);
-    out.Result = SettledResult(ResultValue(ReadCellFigure(out.FirstSalaryAmount),
-                                           ReadCellFigure(out.BasicAmount), in.FixedAmount, in.Mode,
-                                           in.NetWithCostOfLiving, ReadCellFigure(out.AbsenceDeduction)));
-    return out;
-}
-
 std::vector<std::string> AbsenceDayEntries() { return WholeNumberEntries(0, 30); }
 
 AdditionDeductionPanelTexts AdditionDeductionTexts() {

@@ -32,26 +32,6 @@ enum class FixedAmountMode {
     Deduct,  // Option2(1)
 };
 
-struct AdditionDeductionInputs {
-    double FirstSalary = 0;          // F
-    double Basic = 0;                // b
-    double Transport = 0;            // T
-    double NetWithCostOfLiving = 0;  // NC
-    double FirstSalaryPct = 0;       // p1
-    double BasicPct = 0;             // p2
-    double FixedAmount = 0;          // K
-    FixedAmountMode Mode = FixedAmountMode::Add;
-    double AbsenceDays = 0;
-};
-struct AdditionDeduction {
-    std::string FirstSalaryAmount;  // Text7, not rounded
-    std::string BasicAmount;        // Text15, not rounded
-    std::string AbsenceDeduction;   // Text12
-    std::string Result;             // Text16, rounded
-};
-// Every figure fresh from the inputs: what the panel shows after a step is chosen in the visible ladder.
-AdditionDeduction ComputeAdditionDeduction(const AdditionDeductionInputs& in);
-
 // base / 100 × percent, not rounded: Text7 and Text15.
 std::string PercentAmountText(double base, double percent);
 

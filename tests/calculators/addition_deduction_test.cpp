@@ -14,13 +14,45 @@ const double kHuge = std::numeric_limits<double>::max();
 constexpr FixedAmountMode kAdd = FixedAmountMode::Add;
 constexpr FixedAmountMode kDeduct = FixedAmountMode::Deduct;
 
-struct AdditionCase {
-    const char* name;
-    AdditionDeductionInputs in;
-    AdditionDeduction expected;
+// The panel's cells after a step is chosen in the visible ladder: every handler has run once.
+struct PanelInputs {
+    double FirstSalary;          // F
+    double Basic;                // b
+    double Transport;            // T
+    double NetWithCostOfLiving;  // NC, Label2(18)
+    double FirstSalaryPct;       // p1, Text8
+    double BasicPct;             // p2, Text9
+    double FixedAmount;          // K, Text11
+    FixedAmountMode Mode;
+    double AbsenceDays;  // Combo11
+};
+struct PanelCells {
+    std::string FirstSalaryAmount;  // Text7
+    std::string BasicAmount;        // Text15
+    std::string AbsenceDeduction;   // Text12
+    std::string Result;             // Text16
 };
 
-TEST(ComputeAdditionDeduction, PercentagesAddedFixedAmountEitherWayAbsenceDeducted) {
+// The handlers in the panel's order, each writing its cell as text for the result to read back.
+PanelCells FillPanel(const PanelInputs& in) {
+    PanelCells out;
+    out.FirstSalaryAmount = PercentAmountText(in.FirstSalary, in.FirstSalaryPct);
+    out.BasicAmount = PercentAmountText(in.Basic, in.BasicPct);
+    out.AbsenceDeduction = AbsenceDeductionText(in.Basic, in.Transport, in.AbsenceDays);
+    const std::string fixedAmount = FormatNumber(in.FixedAmount);
+    const std::string net = FormatNumber(in.NetWithCostOfLiving);
+    out.Result = AdditionDeductionResultText(
+        {out.FirstSalaryAmount, out.BasicAmount, fixedAmount, in.Mode, net, out.AbsenceDeduction});
+    return out;
+}
+
+struct AdditionCase {
+    const char* name;
+    PanelInputs in;
+    PanelCells expected;
+};
+
+TEST(AdditionDeductionPanel, PercentagesAddedFixedAmountEitherWayAbsenceDeducted) {
     // F 4390, b 5450, T 600, NC 6104.5 (net 5559.5 with 10 %).
     const AdditionCase cases[] = {
         {"fixed amount added",
@@ -45,7 +77,7 @@ TEST(ComputeAdditionDeduction, PercentagesAddedFixedAmountEitherWayAbsenceDeduct
          {"0", "0", "0", "6104.5"}},
     };
     for (const AdditionCase& c : cases) {
-        const AdditionDeduction got = ComputeAdditionDeduction(c.in);
+        const PanelCells got = FillPanel(c.in);
         EXPECT_EQ(got.FirstSalaryAmount, c.expected.FirstSalaryAmount) << c.name;
         EXPECT_EQ(got.BasicAmount, c.expected.BasicAmount) << c.name;
         EXPECT_EQ(got.AbsenceDeduction, c.expected.AbsenceDeduction) << c.name;
@@ -100,20 +132,17 @@ TEST(AbsenceDeductionText, AThirtiethOfBasicPlusTransportPerDayRounded) {
     EXPECT_EQ(AbsenceDeductionText(kHuge, kHuge, 30), kNotANumberText);
 }
 
-TEST(ComputeAdditionDeduction, HugeTypedFiguresNeverShowInfinity) {
-    const AdditionDeduction hugePct =
-        ComputeAdditionDeduction({4390, 5450, 600, 6104.5, kHuge, 0, 0, kAdd, 0});
+TEST(AdditionDeductionPanel, HugeTypedFiguresNeverShowInfinity) {
+    const PanelCells hugePct = FillPanel({4390, 5450, 600, 6104.5, kHuge, 0, 0, kAdd, 0});
     EXPECT_EQ(hugePct.FirstSalaryAmount, kNotANumberText);
     EXPECT_EQ(hugePct.Result, kNotANumberText);
 
     // A huge deduction is a (very long) negative number, not an error and not "-inf".
-    const AdditionDeduction hugeDeduction =
-        ComputeAdditionDeduction({4390, 5450, 600, 6104.5, 0, 0, kHuge, kDeduct, 0});
+    const PanelCells hugeDeduction = FillPanel({4390, 5450, 600, 6104.5, 0, 0, kHuge, kDeduct, 0});
     EXPECT_EQ(hugeDeduction.Result.front(), '-');
     EXPECT_EQ(ParseNumber(hugeDeduction.Result), -kHuge);
 
-    const AdditionDeduction hugeAdded =
-        ComputeAdditionDeduction({4390, 5450, 600, kHuge, 0, 0, kHuge, kAdd, 0});
+    const PanelCells hugeAdded = FillPanel({4390, 5450, 600, kHuge, 0, 0, kHuge, kAdd, 0});
     EXPECT_EQ(hugeAdded.Result, kNotANumberText);
 }
 
