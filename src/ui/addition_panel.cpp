@@ -5,6 +5,7 @@
 
 #include "calculators/addition_deduction_calculator.hpp"
 #include "model/numbers.hpp"
+#include "pay/cost_of_living.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -145,10 +146,7 @@ void AdditionPanel::Combo11_Click() {
 void AdditionPanel::Text16_Change() { text16_->SetText(SettledResultText(text16_->Text())); }
 
 void AdditionPanel::SetRateText(std::string_view rateText) {
-    std::string heading = "الصافي بعدإضافة النسبة +";
-    heading += rateText;
-    heading += "بدل غلاء";
-    label45_->SetCaption(heading);
+    label45_->SetCaption(AdditionResultHeading(rateText));
 }
 
 }  // namespace zanbarud

@@ -1,10 +1,10 @@
 #include "ui/percentage_panel.hpp"
 
 #include <cstddef>
-#include <string>
 
 #include "calculators/percentages_calculator.hpp"
 #include "model/numbers.hpp"
+#include "pay/cost_of_living.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -173,12 +173,8 @@ void PercentagePanel::Recompute() {
 }
 
 void PercentagePanel::SetRateText(std::string_view rateText) {
-    std::string heading = "الصافي +";
-    heading += rateText;
-    costOfLivingHeading_->SetCaption(heading);
-    heading = "الصافي + ";
-    heading += rateText;
-    netHeading_->SetCaption(heading);
+    costOfLivingHeading_->SetCaption(PercentageAllowanceHeading(rateText));
+    netHeading_->SetCaption(PercentageResultHeading(rateText));
 }
 
 }  // namespace zanbarud
