@@ -1,5 +1,7 @@
 #include "ui/form1.hpp"
 
+#include "notes/about_texts.hpp"
+#include "notes/incentives.hpp"
 #include "notes/rank_notes.hpp"
 #include "pay/cost_of_living.hpp"
 #include "ui/calculator_panel.hpp"
@@ -133,9 +135,9 @@ void Form1::CreateIconStrip() {
     // Right to left: the exit icon first, at the right end of the strip.
     StyleIcon(image3_, "exit", kExitTip, 5040);
     StyleIcon(image5_, "print", kPrintTip, 4500);
-    StyleIcon(image6_, "calculator", kCalculatorTip, 3960);
-    StyleIcon(image4_, "about", kAboutTip, 3420);
-    StyleIcon(image7_, "latest_version", kLatestTip, 2880);
+    StyleIcon(image6_, "calculator", kCalculatorButtonTooltip, 3960);
+    StyleIcon(image4_, "about", kAboutButtonTooltip, 3420);
+    StyleIcon(image7_, "latest_version", kLatestVersionTooltip, 2880);
 
     command4_.Move(2280, 315, 480, 375);
     command4_.SetBackColor(kCellBack);
@@ -150,7 +152,7 @@ void Form1::CreateIconStrip() {
     label9_.SetAlignment(Alignment::Center);
     label9_.SetWordWrap(true);
 
-    StyleLink(label31_, kIncentivesLink, kIncentivesTip, 3780, 1560);
+    StyleLink(label31_, kIncentivesLinkCaption, kIncentivesLinkTooltip, 3780, 1560);
     StyleLink(label30_, kMoreLink, kMoreTip, 2400, 1200);
 
     StyleHoverFrame(shape6_);

@@ -42,13 +42,8 @@ inline constexpr std::string_view kRateHeading = "نسبة بدل الغلاء";
 inline constexpr std::string_view kTeacherButton = "تحسين المستوى للمعلمين";
 inline constexpr std::string_view kExitTip = "إنهاء";
 inline constexpr std::string_view kPrintTip = "طباعة";
-inline constexpr std::string_view kCalculatorTip = "الحاسبة";
-inline constexpr std::string_view kAboutTip = "حول";
-inline constexpr std::string_view kLatestTip = "آخر إصدار من البرنامج ";
 inline constexpr std::string_view kMoreLink = "المزيد .....";
 inline constexpr std::string_view kMoreTip = "المزيد";
-inline constexpr std::string_view kIncentivesLink = "الحوافز المقررة ";
-inline constexpr std::string_view kIncentivesTip = "الحوافز المقررة في نظام الخدمة المدنية";
 inline constexpr std::string_view kDrawerOpenTip = "فتح البدلات والمكافآت";
 
 // Headings of the hidden parameter cells.
