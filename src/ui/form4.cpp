@@ -26,7 +26,6 @@ constexpr double kTabWidth = 1200;
 constexpr double kTabHeight = 375;
 
 constexpr Rgb kWindowColour{218, 226, 246};
-constexpr Rgb kTabHoverText{0, 0, 255};
 // The system's button-text colour.
 constexpr Rgb kButtonText{0, 0, 0};
 constexpr Rgb kDefaultText{0, 0, 0};
@@ -150,7 +149,7 @@ Form4::Form4(Application& app) : Window(app, "Form4"), image3_(*this, "Image3"),
         tab.OnClick = [this, k] { ShowTab(k); };
         caption.OnClick = [this, k] { ShowTab(k); };
         caption.OnMouseMove = [&caption] {
-            caption.SetForeColor(kTabHoverText);
+            caption.SetForeColor(ToRgb(kIncentivesTabHoverColour));
             caption.SetMouseCursor(Cursor::Hand);
         };
         tab.OnMouseMove = [&tab, &caption] {
