@@ -13,6 +13,9 @@ namespace zanbarud {
 enum class Alignment : std::uint8_t { Left, Right, Center };
 enum class BorderStyle : std::uint8_t { None, FixedSingle };
 enum class BackStyle : std::uint8_t { Transparent, Opaque };
+// Which gesture of a copyable figure puts it on the clipboard, so that the keyboard's copy key takes the
+// same way: most figures copy on a double click, a few on a single one.
+enum class CopyGesture : std::uint8_t { DoubleClick, Click };
 
 // Key codes as the key hook sees them: the code point of a typed character, or one of these.
 inline constexpr int kKeyCancelled = 0;
@@ -39,6 +42,10 @@ class Label : public Control {
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    // The gesture whose handler copies the figure, set by the window where it wires that handler. Nothing
+    // is drawn from it, so the observer is not told.
+    zanbarud::CopyGesture CopiedBy() const { return copiedBy_; }
+    void SetCopiedBy(zanbarud::CopyGesture gesture) { copiedBy_ = gesture; }
 
     Handler OnChange;
 
@@ -49,6 +56,7 @@ class Label : public Control {
     zanbarud::BackStyle backStyle_ = zanbarud::BackStyle::Opaque;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    zanbarud::CopyGesture copiedBy_ = zanbarud::CopyGesture::DoubleClick;
 };
 
 // Positions (SelStart, SelLength) count characters (code points), not bytes.

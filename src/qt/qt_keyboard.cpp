@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/controls.hpp"
 #include "platform/window.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
@@ -19,21 +20,6 @@
 
 namespace zanbarud {
 namespace {
-
-// Labels whose copy gesture is a single click (the fixed gratuity total); every other copyable figure
-// copies on a double click.
-struct CopyOnClick {
-    std::string_view window;
-    std::string_view control;
-};
-constexpr CopyOnClick kCopyOnClick[] = {{"Form1", "Label24"}};
-
-bool CopiesOnClick(const Control& control) {
-    for (const CopyOnClick& entry : kCopyOnClick) {
-        if (entry.control == control.Name() && entry.window == control.OwnerWindow().Name()) return true;
-    }
-    return false;
-}
 
 bool IsButtonKind(ControlKind kind) {
     return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton ||
@@ -86,9 +72,11 @@ class KeyGestures : public QObject {
             return true;
         }
         if (control->Kind() == ControlKind::Label && key->matches(QKeySequence::Copy)) {
-            if (control->OnDblClick) {
+            // The figure's own copy gesture, as the window wired it.
+            const CopyGesture gesture = static_cast<const Label*>(control)->CopiedBy();
+            if (gesture == CopyGesture::DoubleClick && control->OnDblClick) {
                 binder_.ForwardDblClick();
-            } else if (control->OnClick && CopiesOnClick(*control)) {
+            } else if (gesture == CopyGesture::Click && control->OnClick) {
                 binder_.ForwardClick();
             }
             return true;

@@ -109,7 +109,9 @@ GratuityPanel::GratuityPanel(Window& form, MainWindowState& host, Services& serv
 
     text4_->OnClick = [this] { text4_->SetText({}); };
     text4_->OnChange = [this] { Text4_Change(); };
+    // The fixed total copies on a single click, unlike the other figures.
     label24_->OnClick = [this] { CopyFigure(label24_->Caption(), services_); };
+    label24_->SetCopiedBy(CopyGesture::Click);
 
     for (TextBox* box : {text05_, text04_, text10_}) {
         box->OnClick = [box] { SelectAllText(*box); };
