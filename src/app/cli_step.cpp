@@ -23,15 +23,13 @@ std::string RateText(const std::optional<MandateRates>& rates, double MandateRat
 // One step as the details panel and the mandate cells show it once that step is selected.
 void WriteStep(JsonWriter& json, const RankSelection& selection, const std::vector<std::string>& basics,
                int step, double rate) {
-    // The parameters are reloaded for the selected step: the captain's increment cell follows it.
-    const std::optional<RankParameters> parameters = LookupRankParameters(selection.rankCode, step);
-    if (!parameters)
+    const SelectedStep selected =
+        ComputeSelectedStep(selection.sector.code, selection.scale.code, selection.rankListPosition,
+                            selection.rank.code, basics, step - 1, rate);
+    if (!selected.Parameters)
         throw CliError("rank code " + std::to_string(selection.rankCode) + " has no pay parameters");
-    const StepDetails details =
-        ComputeStepDetails(selection.sector.code, selection.scale.code, selection.rankListPosition,
-                           *parameters, basics, step - 1, rate);
-    const std::optional<MandateRates> rates =
-        LookupMandateRates(selection.scale.code, selection.rank.code, step);
+    const StepDetails& details = selected.Details;
+    const std::optional<MandateRates>& rates = selected.Rates;
 
     json.BeginObject();
     json.Key("StepNumber").String(details.StepNumber);

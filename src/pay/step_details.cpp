@@ -84,6 +84,20 @@ StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPositi
     return details;
 }
 
+SelectedStep ComputeSelectedStep(int sectorCode, int scaleCode, int rankListPosition, int rankOwnCode,
+                                 const std::vector<std::string>& ladderBasics, int k,
+                                 double costOfLivingRate) {
+    const int step = k + 1;
+    SelectedStep selected;
+    // Reloaded for the selected step: the captain's increment changes at step 8.
+    selected.Parameters = LookupRankParameters(ComposeRankCode(scaleCode, rankOwnCode), step);
+    selected.Details =
+        ComputeStepDetails(sectorCode, scaleCode, rankListPosition,
+                           selected.Parameters.value_or(RankParameters{}), ladderBasics, k, costOfLivingRate);
+    selected.Rates = LookupMandateRates(scaleCode, rankOwnCode, step);
+    return selected;
+}
+
 std::string StepWindowCaption(std::string_view scaleName, std::string_view rankName, int k) {
     std::string caption = " ";
     caption += kProgramTitle;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/mandate_rates.hpp"
 #include "model/rank_parameters.hpp"
 
 namespace zanbarud {
@@ -46,6 +47,21 @@ std::optional<double> HealthAllowanceFactor(int scaleCode, int rankListPosition)
 StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPosition,
                                const RankParameters& parameters, const std::vector<std::string>& ladderBasics,
                                int k, double costOfLivingRate);
+
+// Everything that selecting one step shows: the rank's parameters reloaded for that step, its details and
+// its mandate rates. The window's step selection and the command line both work a step out through this.
+struct SelectedStep {
+    std::optional<RankParameters> Parameters;  // for step k + 1; none where the rank has no pay parameters
+    StepDetails Details;                       // worked out from empty parameters where there are none
+    std::optional<MandateRates> Rates;         // none where the table has no entry for the step
+};
+
+// rankOwnCode is the rank's own code (Combo2's item data): the parameters key on the code composed with
+// the scale, the mandate rates on the own code (the health levels 1 to 7). The other arguments are those
+// of ComputeStepDetails.
+SelectedStep ComputeSelectedStep(int sectorCode, int scaleCode, int rankListPosition, int rankOwnCode,
+                                 const std::vector<std::string>& ladderBasics, int k,
+                                 double costOfLivingRate);
 
 // The main window's caption for the selected step: the program title, the scale and rank names as the
 // lists show them (leading blanks kept) and the step number k + 1.

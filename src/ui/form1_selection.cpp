@@ -1,5 +1,4 @@
 #include "model/catalogue.hpp"
-#include "model/mandate_rates.hpp"
 #include "model/numbers.hpp"
 #include "model/rank_parameters.hpp"
 #include "notes/rank_notes.hpp"
@@ -108,17 +107,12 @@ void Form1::SelectStep() {
     if (k < 0 || k >= static_cast<int>(ladderBasics_.size()) || !scaleCode) return;
 
     const int rankPosition = combo2_.ListIndex();
-    const int ownCode = combo2_.ItemData(rankPosition);
-    const int step = k + 1;
+    const SelectedStep selected =
+        ComputeSelectedStep(SectorCode(), *scaleCode, rankPosition, combo2_.ItemData(rankPosition),
+                            ladderBasics_, k, costOfLivingRate_);
+    WriteParameterCells(selected.Parameters);
 
-    // Reloaded for the selected step: the captain's increment changes at step 8.
-    const std::optional<RankParameters> parameters =
-        LookupRankParameters(ComposeRankCode(*scaleCode, ownCode), step);
-    WriteParameterCells(parameters);
-
-    const StepDetails details =
-        ComputeStepDetails(SectorCode(), *scaleCode, rankPosition, parameters.value_or(RankParameters{}),
-                           ladderBasics_, k, costOfLivingRate_);
+    const StepDetails& details = selected.Details;
     label1_[3]->SetCaption(details.HourValue);
     label2_[0]->SetCaption(details.StepNumber);
     label2_[1]->SetCaption(details.BasicSalary);
@@ -132,10 +126,7 @@ void Form1::SelectStep() {
     mandate_.ClearRates();
     gratuity_.SetBasicSalary(details.BasicSalary);
 
-    // The rates key on the rank's own code: the health levels 1 to 7, not the composed code.
-    if (const std::optional<MandateRates> rates = LookupMandateRates(*scaleCode, ownCode, step)) {
-        mandate_.SetRates(*rates);
-    }
+    if (selected.Rates) mandate_.SetRates(*selected.Rates);
     SettleTeacherButton();
 
     mandate_.Combo4_Click();

@@ -139,13 +139,25 @@ TEST(RankSweep, CaptainsIncrementCellFollowsTheSelectedStep) {
     const std::vector<std::string> basics = LadderBasics(BuildStepLadder(*atRankSelection, 100, captain, 3));
     ASSERT_EQ(basics.size(), 15u);
     for (int step = 1; step <= 15; ++step) {
-        const std::optional<RankParameters> parameters = LookupRankParameters(captain, step);
-        ASSERT_TRUE(parameters.has_value());
-        const StepDetails d = ComputeStepDetails(3, 100, 2, *parameters, basics, step - 1, 0.15);
-        EXPECT_EQ(d.AnnualIncrement, step >= 8 ? "230" : "430") << step;
+        const SelectedStep selected = ComputeSelectedStep(3, 100, 2, 103, basics, step - 1, 0.15);
+        ASSERT_TRUE(selected.Parameters.has_value());
+        EXPECT_EQ(selected.Details.AnnualIncrement, step >= 8 ? "230" : "430") << step;
     }
     EXPECT_EQ(basics[7], "11930");
     EXPECT_EQ(basics[14], "13540");
+}
+
+// A health level's composed code is not its own code: the rates are found by the own code all the same.
+TEST(RankSweep, SelectedHealthStepFindsItsMandateRates) {
+    const std::optional<RankParameters> atRankSelection = LookupRankParameters(ComposeRankCode(91, 3), 0);
+    ASSERT_TRUE(atRankSelection.has_value());
+    const std::vector<std::string> basics =
+        LadderBasics(BuildStepLadder(*atRankSelection, 91, ComposeRankCode(91, 3), kHealthSectorCode));
+    const SelectedStep selected = ComputeSelectedStep(kHealthSectorCode, 91, 2, 3, basics, 0, 0.15);
+    ASSERT_TRUE(selected.Parameters.has_value());
+    ASSERT_TRUE(selected.Rates.has_value());
+    EXPECT_EQ(FormatNumber(selected.Rates->InternalMandateRate), "525");
+    EXPECT_EQ(selected.Details.BasicSalary, "13830");
 }
 
 TEST(RankSweep, SixthRankFromTheTables) {
