@@ -1,6 +1,5 @@
 #include "app/cli_script_runner.hpp"
 
-#include <cstdint>
 #include <istream>
 #include <iterator>
 #include <limits>
@@ -12,6 +11,7 @@
 #include "app/cli_options.hpp"
 #include "model/numbers.hpp"
 #include "platform/controls.hpp"
+#include "platform/utf8.hpp"
 #include "platform/window.hpp"
 
 namespace zanbarud {
@@ -89,39 +89,6 @@ std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
 std::string ColourText(Rgb colour) {
     return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
-}
-
-// Decodes one UTF-8 character at `at`, advancing it; −1 for bytes that are not a well-formed character
-// (overlong forms, surrogate halves and values beyond U+10FFFF included).
-int DecodeUtf8(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return -1;
-    }
-    if (at + static_cast<std::size_t>(length) > text.size()) return -1;
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return -1;
-        code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
-    at += static_cast<std::size_t>(length);
-    return static_cast<int>(code);
 }
 
 // The escapes shared by TEXT and keys: the character an escape letter stands for, or −1.

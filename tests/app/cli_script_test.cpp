@@ -195,6 +195,8 @@ TEST(ScriptTextTest, BadTextsAreRefusedWithAReason) {
         {"\\x", "unknown escape \\x"},
         {"\\b", "Backspace is for type only"},
         {"\\\xd9\x85", "unknown escape \\\xd9\x85"},
+        {"\\\x01", "unknown escape \\?"},       // a control character is not shown
+        {"\\\xc0\xafz", "unknown escape \\?"},  // nor bytes that are not a character
         {"\xff", "not UTF-8"},
         {"\xd9", "not UTF-8"},              // cut short
         {"\xc0\xaf", "not UTF-8"},          // overlong "/"
