@@ -80,14 +80,13 @@ constexpr int kSixthRank = 5;  // "المرتبة السادسة": 4390 + (step 
 
 // Types a text key by key, as the keyboard sends it (one code point per key).
 void Type(TextBox& box, std::string_view keys) {
-    for (std::size_t i = 0; i < keys.size();) {
-        const auto lead = static_cast<unsigned char>(keys[i]);
-        int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        int code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int j = 1; j < length; ++j)
-            code = (code << 6) | (static_cast<unsigned char>(keys[i + j]) & 0x3F);
+    for (std::size_t at = 0; at < keys.size();) {
+        const int code = DecodeUtf8(keys, at);
+        if (code < 0) {
+            ADD_FAILURE() << "keys that are not UTF-8: " << keys;
+            return;
+        }
         box.TypeKey(code);
-        i += static_cast<std::size_t>(length);
     }
 }
 
