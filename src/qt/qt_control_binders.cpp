@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/utf8.hpp"
 #include "qt/qt_accessibility.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
@@ -312,11 +313,7 @@ class LabelWidget : public Clickable<QLabel> {
 // The long reading texts: a caption with line breaks or a long one.
 bool IsLongText(std::string_view text) {
     if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos) return true;
-    int characters = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    }
-    return characters > 40;
+    return CountCharacters(text) > 40;
 }
 
 // One letter on each of the text's lines that hold any: laid out in a face, no less high than the text is (a
