@@ -9,7 +9,6 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <algorithm>
-#include <string_view>
 #include <unordered_map>
 
 #include "platform/controls.hpp"
@@ -211,6 +210,35 @@ void SetTabOrder(const std::vector<QWidget*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+Qt::Key ToQtKey(ShortcutKey key) {
+    switch (key) {
+        case ShortcutKey::Escape:
+            return Qt::Key_Escape;
+        case ShortcutKey::F1:
+            return Qt::Key_F1;
+        case ShortcutKey::P:
+            return Qt::Key_P;
+        default:
+            break;
+    }
+    // The digits follow one another in both.
+    const int digit = static_cast<int>(key) - static_cast<int>(ShortcutKey::Digit1);
+    return static_cast<Qt::Key>(Qt::Key_1 + digit);
+}
+
+QKeySequence ToKeySequence(const KeyCombination& keys) {
+    const Qt::Key key = ToQtKey(keys.key);
+    switch (keys.modifier) {
+        case ShortcutModifier::Ctrl:
+            return QKeySequence(Qt::CTRL | key);
+        case ShortcutModifier::Alt:
+            return QKeySequence(Qt::ALT | key);
+        case ShortcutModifier::None:
+            break;
+    }
+    return QKeySequence(key);
+}
+
 bool Reachable(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::TabFocus) != 0 && widget.isEnabled() && InView(widget);
 }
@@ -223,29 +251,8 @@ void WindowKeyboard::InstallShortcuts() {
     const Window* window = window_.GetWindow();
     QWidget* widget = window_.Widget();
     if (window == nullptr || widget == nullptr) return;
-    const std::string& name = window->Name();
-    if (name == "Form1") {
-        commands_.push_back({"Image5", QKeySequence(Qt::CTRL | Qt::Key_P)});
-        commands_.push_back({"Image4", QKeySequence(Qt::Key_F1)});
-        // The panel buttons numbered as they stand, from the top down.
-        std::vector<const Control*> buttons;
-        for (const Control* control : window->Controls()) {
-            if (control->Kind() == ControlKind::OptionButton && control->Container() == nullptr &&
-                control->Name().starts_with("Option1(")) {
-                buttons.push_back(control);
-            }
-        }
-        std::stable_sort(buttons.begin(), buttons.end(),
-                         [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
-        for (std::size_t i = 0; i < buttons.size() && i < 9; ++i) {
-            const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
-            commands_.push_back({buttons[i]->Name(), QKeySequence(Qt::ALT | key)});
-        }
-    } else if (name == "Form3" || name == "Form4") {
-        commands_.push_back({std::string(), QKeySequence(Qt::Key_Escape)});
-    } else if (name == "Form5") {
-        // No close box: Esc is its Cancel.
-        commands_.push_back({"Command2", QKeySequence(Qt::Key_Escape)});
+    for (const WindowShortcut& shortcut : WindowShortcuts(*window)) {
+        commands_.push_back({shortcut.action, shortcut.control, ToKeySequence(shortcut.keys)});
     }
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         auto* shortcut = new QShortcut(commands_[i].keys, widget);
@@ -257,7 +264,7 @@ void WindowKeyboard::InstallShortcuts() {
 void WindowKeyboard::Run(const Command& command) {
     Window* window = window_.GetWindow();
     if (window == nullptr) return;
-    if (command.control.empty()) {
+    if (command.action == ShortcutAction::Close) {
         window_.CloseRequested();
         return;
     }
@@ -267,7 +274,7 @@ void WindowKeyboard::Run(const Command& command) {
 QString WindowKeyboard::ToolTip(const Control& control) const {
     QString tip = ToQString(control.ToolTip());
     for (const Command& command : commands_) {
-        if (command.control.empty() || command.control != control.Name()) continue;
+        if (command.action != ShortcutAction::Press || command.control != control.Name()) continue;
         const QString keys = command.keys.toString(QKeySequence::NativeText);
         tip = tip.trimmed().isEmpty() ? keys : tip.trimmed() + QStringLiteral(" (") + keys + QLatin1Char(')');
     }

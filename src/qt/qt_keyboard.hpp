@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/control.hpp"
+#include "ui/keyboard_shortcuts.hpp"
 
 class QPainter;
 class QWidget;
@@ -20,9 +21,9 @@ class WindowBinder;
 // Enter and Space press (a picture or a link) and Ctrl+C copies (a figure, through its own copy gesture).
 // Tab visits the controls in the order of the layout — rows top to bottom, each right to left, a container's
 // controls together — and passes over what is out of view (a panel waiting at the window's left, a picture
-// behind another). Shortcuts press the controls they name, through the same handlers as the mouse: Ctrl+P
-// the printer icon, F1 the about icon, Alt+1 … Alt+8 the panel buttons from the top down; Esc closes a
-// secondary window as its close box or Cancel would. A shortcut shows in its control's tooltip.
+// behind another). Shortcuts, as the windows name them (ui/keyboard_shortcuts.hpp), press their controls
+// through the same handlers as the mouse or close their window as its close box would. A shortcut shows in
+// its control's tooltip.
 class WindowKeyboard {
   public:
     explicit WindowKeyboard(WindowBinder& window);
@@ -44,7 +45,8 @@ class WindowKeyboard {
 
   private:
     struct Command {
-        std::string control;  // empty: the window's close box
+        ShortcutAction action;
+        std::string control;  // the control pressed; empty when the command closes the window
         QKeySequence keys;
     };
     void InstallShortcuts();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form1_test_fixture.hpp"
 #include "platform/controls.hpp"
+#include "platform/fakes.hpp"
+#include "ui/keyboard_shortcuts.hpp"
+#include "ui/program.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -43,6 +48,99 @@ TEST_F(Form1Test, EveryFigureCopiesOnTheGestureItNamesAndOnNoOther) {
     // them, on a double click.
     EXPECT_EQ(byClick, std::vector<std::string>{"Label24"});
     EXPECT_NE(std::find(byDoubleClick.begin(), byDoubleClick.end(), "Label5"), byDoubleClick.end());
+}
+
+// Every window of the program, each opened as the user opens it.
+struct EveryWindow {
+    EveryWindow() {
+        program.Start();
+        program.ShowAbout();
+        program.ShowMiscScales();
+        program.ShowIncentives();
+        program.ShowTeacherLevel();
+    }
+    const Window* Named(std::string_view name) const {
+        for (const Window* window : app.Windows()) {
+            if (window->Name() == name) return window;
+        }
+        return nullptr;
+    }
+    Application app;
+    FakeServices fakes{DateTime{2026, 12, 22, 10, 15, 5, 0}};
+    Program program{app, fakes.services};
+};
+
+TEST(KeyboardShortcuts, EveryFixedShortcutNamesAWindowAndAControlItPresses) {
+    EveryWindow all;
+    ASSERT_EQ(all.app.Windows().size(), 5u);
+    ASSERT_FALSE(FixedShortcuts().empty());
+    for (const ShortcutEntry& entry : FixedShortcuts()) {
+        SCOPED_TRACE(std::string(entry.window) + " " + std::string(entry.control));
+        const Window* window = all.Named(entry.window);
+        ASSERT_NE(window, nullptr);
+        if (entry.action == ShortcutAction::Close) {
+            EXPECT_TRUE(entry.control.empty());
+            continue;
+        }
+        const Control* control = window->Find(entry.control);
+        ASSERT_NE(control, nullptr);
+        // A press is a click: the control must answer one.
+        EXPECT_TRUE(control->OnClick);
+    }
+}
+
+TEST(KeyboardShortcuts, NoWindowGivesOneKeyTwoMeanings) {
+    EveryWindow all;
+    for (const Window* window : all.app.Windows()) {
+        SCOPED_TRACE(window->Name());
+        std::set<std::pair<ShortcutModifier, ShortcutKey>> seen;
+        for (const WindowShortcut& shortcut : WindowShortcuts(*window)) {
+            EXPECT_TRUE(seen.insert({shortcut.keys.modifier, shortcut.keys.key}).second) << shortcut.control;
+        }
+    }
+}
+
+TEST_F(Form1Test, AltDigitsNumberThePanelButtonsFromTheTopDown) {
+    struct Row {
+        ShortcutKey key;
+        const char* button;
+    };
+    const Row expected[] = {
+        {ShortcutKey::Digit1, "Option1(3)"}, {ShortcutKey::Digit2, "Option1(5)"},
+        {ShortcutKey::Digit3, "Option1(0)"}, {ShortcutKey::Digit4, "Option1(1)"},
+        {ShortcutKey::Digit5, "Option1(2)"}, {ShortcutKey::Digit6, "Option1(4)"},
+        {ShortcutKey::Digit7, "Option1(6)"}, {ShortcutKey::Digit8, "Option1(7)"},
+    };
+    std::vector<const WindowShortcut*> numbered;
+    const std::vector<WindowShortcut> shortcuts = WindowShortcuts(form);
+    for (const WindowShortcut& shortcut : shortcuts) {
+        if (shortcut.keys.modifier == ShortcutModifier::Alt) numbered.push_back(&shortcut);
+    }
+    ASSERT_EQ(numbered.size(), std::size(expected));
+    double top = -1;
+    for (std::size_t i = 0; i < numbered.size(); ++i) {
+        SCOPED_TRACE(expected[i].button);
+        EXPECT_EQ(numbered[i]->action, ShortcutAction::Press);
+        EXPECT_EQ(numbered[i]->keys.key, expected[i].key);
+        EXPECT_EQ(numbered[i]->control, expected[i].button);
+        const Control& button = Get<Control>(numbered[i]->control);
+        EXPECT_EQ(button.Kind(), ControlKind::OptionButton);
+        EXPECT_GT(button.Top(), top);
+        top = button.Top();
+    }
+    // The fixed ones come first, as the table lists them.
+    ASSERT_GE(shortcuts.size(), 2u);
+    EXPECT_EQ(shortcuts[0].control, "Image5");
+    EXPECT_EQ(shortcuts[0].keys, (KeyCombination{ShortcutModifier::Ctrl, ShortcutKey::P}));
+    EXPECT_EQ(shortcuts[1].control, "Image4");
+    EXPECT_EQ(shortcuts[1].keys, (KeyCombination{ShortcutModifier::None, ShortcutKey::F1}));
+}
+
+TEST(KeyboardShortcuts, OnlyTheMainWindowNumbersItsButtons) {
+    EveryWindow all;
+    for (const Window* window : all.app.Windows()) {
+        EXPECT_EQ(NumberedPanelButtons(*window).empty(), window->Name() != "Form1") << window->Name();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "ui/keyboard_shortcuts.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace zanbarud {
+namespace {
+
+constexpr ShortcutEntry kFixed[] = {
+    {"Form1", ShortcutAction::Press, "Image5", {ShortcutModifier::Ctrl, ShortcutKey::P}},
+    {"Form1", ShortcutAction::Press, "Image4", {ShortcutModifier::None, ShortcutKey::F1}},
+    {"Form3", ShortcutAction::Close, {}, {ShortcutModifier::None, ShortcutKey::Escape}},
+    {"Form4", ShortcutAction::Close, {}, {ShortcutModifier::None, ShortcutKey::Escape}},
+    {"Form5", ShortcutAction::Press, "Command2", {ShortcutModifier::None, ShortcutKey::Escape}},
+};
+
+// The controls numbered by a modifier and the digits: option buttons standing on the window itself whose
+// names begin so, counted from the top.
+struct NumberedRule {
+    std::string_view window;
+    std::string_view namePrefix;
+    ShortcutModifier modifier;
+};
+constexpr NumberedRule kPanelButtons = {"Form1", "Option1(", ShortcutModifier::Alt};
+
+constexpr std::size_t kDigits = 9;
+
+ShortcutKey Digit(std::size_t position) {
+    return static_cast<ShortcutKey>(static_cast<std::size_t>(ShortcutKey::Digit1) + position);
+}
+
+}  // namespace
+
+std::span<const ShortcutEntry> FixedShortcuts() { return kFixed; }
+
+std::vector<const Control*> NumberedPanelButtons(const Window& window) {
+    std::vector<const Control*> buttons;
+    if (window.Name() != kPanelButtons.window) return buttons;
+    for (const Control* control : window.Controls()) {
+        if (control->Kind() == ControlKind::OptionButton && control->Container() == nullptr &&
+            control->Name().starts_with(kPanelButtons.namePrefix)) {
+            buttons.push_back(control);
+        }
+    }
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
+    if (buttons.size() > kDigits) buttons.resize(kDigits);
+    return buttons;
+}
+
+std::vector<WindowShortcut> WindowShortcuts(const Window& window) {
+    std::vector<WindowShortcut> shortcuts;
+    for (const ShortcutEntry& entry : kFixed) {
+        if (entry.window == window.Name()) {
+            shortcuts.push_back({entry.action, std::string(entry.control), entry.keys});
+        }
+    }
+    const std::vector<const Control*> buttons = NumberedPanelButtons(window);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        shortcuts.push_back({ShortcutAction::Press, buttons[i]->Name(), {kPanelButtons.modifier, Digit(i)}});
+    }
+    return shortcuts;
+}
+
+}  // namespace zanbarud

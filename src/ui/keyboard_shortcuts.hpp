@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.hpp"
+#include "platform/window.hpp"
+
+namespace zanbarud {
+
+// A key combination as the windows name it, in no toolkit's codes; the binding turns it into its own.
+enum class ShortcutModifier : std::uint8_t { None, Ctrl, Alt };
+// The digits follow one another, so that the n-th numbered control takes Digit1 + n.
+enum class ShortcutKey : std::uint8_t {
+    Escape,
+    F1,
+    P,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+};
+
+struct KeyCombination {
+    ShortcutModifier modifier = ShortcutModifier::None;
+    ShortcutKey key = ShortcutKey::Escape;
+    friend bool operator==(const KeyCombination&, const KeyCombination&) = default;
+};
+
+// What a shortcut does: press a control of its window, through the same handler as the mouse's click, or
+// close the window as its close box (or Cancel) would.
+enum class ShortcutAction : std::uint8_t { Press, Close };
+
+// One fixed shortcut of a window.
+struct ShortcutEntry {
+    std::string_view window;
+    ShortcutAction action;
+    std::string_view control;  // the control pressed; empty when the shortcut closes the window
+    KeyCombination keys;
+};
+
+// The fixed shortcuts of the program's windows: Ctrl+P the printer icon and F1 the about icon of the main
+// window, Esc closes the miscellaneous scales and the incentives, and is the teacher level dialog's Cancel
+// (it has no close box).
+std::span<const ShortcutEntry> FixedShortcuts();
+
+// The main window's panel buttons as Alt+1 … Alt+9 number them: from the top down as they stand (buttons
+// at one height in the order the window made them), at most nine; empty for any other window.
+std::vector<const Control*> NumberedPanelButtons(const Window& window);
+
+// A shortcut of one window: its fixed ones in the order of the table, then the numbered panel buttons.
+struct WindowShortcut {
+    ShortcutAction action;
+    std::string control;  // empty when the shortcut closes the window
+    KeyCombination keys;
+};
+std::vector<WindowShortcut> WindowShortcuts(const Window& window);
+
+}  // namespace zanbarud
