@@ -9,11 +9,12 @@ class Control;
 class Window;
 
 // The desktop the windows live on: which are open and in what order, which modal window takes the input,
-// the screen width, and the one-event-at-a-time rule of the single user-interface thread.
+// the screen size, and the one-event-at-a-time rule of the single user-interface thread.
 class Application {
   public:
-    // 1920 pixels of 15 twips.
+    // 1920 by 1080 pixels of 15 twips.
     static constexpr double kDefaultScreenWidth = 28800;
+    static constexpr double kDefaultScreenHeight = 16200;
 
     Application() = default;
     Application(const Application&) = delete;
@@ -34,6 +35,8 @@ class Application {
 
     double ScreenWidth() const { return screenWidth_; }
     void SetScreenWidth(double twips) { screenWidth_ = twips; }
+    double ScreenHeight() const { return screenHeight_; }
+    void SetScreenHeight(double twips) { screenHeight_ = twips; }
 
     // The busy counter: raised while a handler runs (nested handlers count again). The binding defers a
     // timer tick that falls while Busy(), and runs it once OnIdle reports the count back at zero.
@@ -60,6 +63,7 @@ class Application {
     std::vector<Window*> windows_;
     std::vector<Window*> stack_;
     double screenWidth_ = kDefaultScreenWidth;
+    double screenHeight_ = kDefaultScreenHeight;
     int busy_ = 0;
     bool quit_ = false;
 };

@@ -13,6 +13,7 @@ QtBinding::QtBinding(Application& app) : app_(&app), context_(std::make_unique<Q
     // The windows centre themselves on the screen the model is told of.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         app.SetScreenWidth(screen->availableGeometry().width() * 15.0);
+        app.SetScreenHeight(screen->availableGeometry().height() * 15.0);
     }
     app.OnIdle = [this] { Idle(); };
     SetModalEndHook([this] { QueueDeferredTicks(); });

@@ -189,8 +189,7 @@ Form3::Form3(Application& app, Services& services)
 
 void Form3::Form_Load() {
     SetLeft((App().ScreenWidth() - Width()) / 2);
-    // Only the screen's width is known; place the window as it would sit centred on a 16:9 screen.
-    SetTop(std::max(0.0, (App().ScreenWidth() * 9 / 16 - Height()) / 2));
+    SetTop(std::max(0.0, (App().ScreenHeight() - Height()) / 2));
     listR1_.RemoveAll();
     for (const MiscCategory& category : ListMiscCategories()) listR1_.AddItem(category.label, category.code);
     listR1_.SetListIndex(0);

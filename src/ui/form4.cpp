@@ -176,8 +176,7 @@ int Form4::PageShown() const { return pages_[1]->ZOrder() > pages_[0]->ZOrder() 
 
 void Form4::Form_Load() {
     SetLeft((App().ScreenWidth() - Width()) / 2);
-    // Only the screen's width is known; place the window as it would sit centred on a 16:9 screen.
-    SetTop(std::max(0.0, (App().ScreenWidth() * 9 / 16 - Height()) / 2));
+    SetTop(std::max(0.0, (App().ScreenHeight() - Height()) / 2));
     pages_[0]->BringToFront();
     tabImages_[0]->BringToFront();
     tabLabels_[0]->BringToFront();
