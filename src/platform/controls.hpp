@@ -164,6 +164,13 @@ class ListControl : public Control {
 class ListBox : public ListControl {
   public:
     ListBox(Window& window, std::string name, Control* container = nullptr);
+
+    // The user scrolls the list so that entry `top` is the first in view: TopIndex takes it and OnScroll
+    // always runs (a position outside the list is ignored). SetTopIndex, the code's own scrolling, raises
+    // nothing, so a handler that scrolls other lists to follow this one is not called back by them.
+    void UserScrolled(int top);
+
+    Handler OnScroll;
 };
 
 enum class ComboStyle : std::uint8_t {

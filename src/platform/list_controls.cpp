@@ -96,6 +96,13 @@ void ListControl::SetTopIndex(int index) {
 ListBox::ListBox(Window& window, std::string name, Control* container)
     : ListControl(window, std::move(name), ControlKind::ListBox, container) {}
 
+void ListBox::UserScrolled(int top) {
+    SetTopIndex(top);
+    // A position outside the list left TopIndex where it was.
+    if (TopIndex() != top) return;
+    Raise(OnScroll);
+}
+
 ComboBox::ComboBox(Window& window, std::string name, Control* container)
     : ListControl(window, std::move(name), ControlKind::ComboBox, container) {}
 

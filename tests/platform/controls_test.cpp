@@ -243,6 +243,51 @@ TEST_F(ControlsTest, TopIndexStaysInsideTheList) {
     EXPECT_EQ(list.TopIndex(), 0);
 }
 
+// Scrolling: a user's scroll of a list always raises Scroll, with TopIndex already moved; the code's own
+// SetTopIndex never does, so lists that follow each other's scrolling do not call each other back.
+struct ScrollCase {
+    const char* name;
+    std::vector<int> codeTops;  // SetTopIndex calls, in order, on a list of fifteen entries
+    std::vector<int> userTops;  // UserScrolled calls afterwards
+    std::vector<int> seenTops;  // TopIndex as each Scroll handler saw it
+    int expectedTop;
+};
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+class ListScrollRule : public ControlsTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ListScrollRule, ListBox) {
+    const ScrollCase& c = GetParam();
+    ListBox list(form, "List3(0)");
+    for (int i = 0; i < 15; ++i) list.AddItem(std::to_string(i));
+    std::vector<int> seen;
+    list.OnScroll = [&] { seen.push_back(list.TopIndex()); };
+    for (int top : c.codeTops) list.SetTopIndex(top);
+    for (int top : c.userTops) list.UserScrolled(top);
+    EXPECT_EQ(seen, c.seenTops);
+    EXPECT_EQ(list.TopIndex(), c.expectedTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListScrollRule,
+                         ::testing::Values(ScrollCase{"CodeScrollRaisesNothing", {7, 3}, {}, {}, 3},
+                                           ScrollCase{"UserScrollRaisesWithTheNewTop", {}, {7, 2}, {7, 2}, 2},
+                                           ScrollCase{"UserScrollToTheSameTopStillRaises", {5}, {5}, {5}, 5},
+                                           ScrollCase{"UserScrollBackToTheTop", {}, {9, 0}, {9, 0}, 0},
+                                           ScrollCase{"OutsideTheListIgnored", {4}, {15, -1, 99}, {}, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, UserScrollTellsTheObserverBeforeItsHandlerRuns) {
+    ListBox list(form, "List3(1)");
+    for (int i = 0; i < 15; ++i) list.AddItem(std::to_string(i));
+    std::vector<std::string> events;
+    list.SetObserver([&](Control&, Property property) {
+        if (property == Property::TopIndex) events.push_back("top " + std::to_string(list.TopIndex()));
+    });
+    list.OnScroll = [&] { events.emplace_back(app.Busy() ? "scroll in a handler" : "scroll outside"); };
+    list.UserScrolled(6);
+    EXPECT_EQ(events, (std::vector<std::string>{"top 6", "scroll in a handler"}));
+}
+
 // Option groups: at most one pressed; a press raises Click with the button's index.
 TEST_F(ControlsTest, OptionGroupKeepsOnePressedAndReportsTheIndex) {
     OptionGroup group;
