@@ -358,6 +358,15 @@ void Form1::AttachHandlers() {
     for (int c = 0; c < 3; ++c) {
         list3_[static_cast<std::size_t>(c)]->OnClick = [this, c] { SyncLadderColumns(c); };
     }
+    // The three ladder columns read as the rows of one table, so they always show the same rows: the user's
+    // scroll of one scrolls the others to its top row (from code, which raises no Scroll back).
+    for (ListBox* scrolled : list3_) {
+        scrolled->OnScroll = [this, scrolled] {
+            for (ListBox* column : list3_) {
+                if (column != scrolled) column->SetTopIndex(scrolled->TopIndex());
+            }
+        };
+    }
 
     combo12_.OnClick = [this] { ChooseCostOfLivingRate(); };
     check1_.OnClick = [this] { ToggleCostOfLiving(); };
