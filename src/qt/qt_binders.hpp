@@ -158,9 +158,6 @@ class WindowBinder {
     void AddTimer(TimerBinder* timer) { timers_.push_back(timer); }
     void RemoveTimer(TimerBinder* timer);
 
-    // The list boxes of one control array scroll together: they show the same rows.
-    void ScrollSiblings(ControlBinder& source, int topRow);
-
     // The keyboard's way through the window and what a screen reader is told of it.
     WindowKeyboard& Keyboard() const { return *keyboard_; }
     WindowAccessibility& Accessibility() const { return *accessibility_; }

@@ -787,14 +787,7 @@ class ListWidget : public Bound<QListWidget> {
 
 class ListBoxBinder : public ControlBinder {
   public:
-    ListBoxBinder(WindowBinder& owner, ListBox& list) : ControlBinder(owner, list) {
-        const std::string& name = list.Name();
-        const std::size_t open = name.find('(');
-        if (open != std::string::npos && !name.empty() && name.back() == ')')
-            arrayBase_ = name.substr(0, open);
-    }
-
-    const std::string& ArrayBase() const { return arrayBase_; }
+    ListBoxBinder(WindowBinder& owner, ListBox& list) : ControlBinder(owner, list) {}
 
     // The user chose a row (a click, or a key that moved the current row).
     void UserChose(int row) {
@@ -809,27 +802,24 @@ class ListBoxBinder : public ControlBinder {
 
     int ModelIndex() const { return control_ != nullptr ? Model().ListIndex() : -1; }
 
-    // Scrolled with a sibling column of the same array.
-    void FollowScroll(int topRow) {
-        if (control_ == nullptr || list_ == nullptr) return;
-        ApplyScope scope(*this);
-        list_->verticalScrollBar()->setValue(topRow);
-        Model().SetTopIndex(list_->verticalScrollBar()->value());
-    }
-
   protected:
     ListBox& Model() const { return static_cast<ListBox&>(*control_); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         list_ = new ListWidget(*this, parent);
         QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this](int value) {
-            // Only the user's scrolling: the code's own refills and selections move the bar too.
-            if (control_ == nullptr || Applying()) return;
-            {
-                ApplyScope scope(*this);
+            if (control_ == nullptr) return;
+            if (Applying()) {
+                // The code's own refills, selections and scrolls move the bar too (a selected row is brought
+                // into view, a top row beyond the bar's end stops at its end). The model keeps the row the
+                // list shows, so that a later scroll from code back to its old row still moves the list,
+                // and hears no scroll of the user's.
                 Model().SetTopIndex(value);
+                return;
             }
-            if (!arrayBase_.empty()) Owner().ScrollSiblings(*this, value);
+            // Not gated like a click: the list has moved either way, and which other lists follow it is the
+            // window's to decide.
+            Model().UserScrolled(value);
         });
         return list_;
     }
@@ -872,7 +862,6 @@ class ListBoxBinder : public ControlBinder {
     }
 
     QPointer<QListWidget> list_;
-    std::string arrayBase_;
 };
 
 // Rows of 195 twips, the old platform's height for this font size, so that a list shows the rows it was laid
@@ -1634,18 +1623,6 @@ void WindowBinder::RunDeferredTicks() {
     for (TimerBinder* timer : timers) {
         if (!Binding().AcceptsTick()) return;
         timer->RunDeferred();
-    }
-}
-
-void WindowBinder::ScrollSiblings(ControlBinder& source, int topRow) {
-    const auto& origin = static_cast<ListBoxBinder&>(source);
-    for (const auto& binder : binders_) {
-        if (binder.get() == &source || !binder->Alive()) continue;
-        if (binder->GetControl()->Kind() != ControlKind::ListBox) continue;
-        auto& sibling = static_cast<ListBoxBinder&>(*binder);
-        if (sibling.ArrayBase() != origin.ArrayBase()) continue;
-        if (sibling.GetControl()->Container() != origin.GetControl()->Container()) continue;
-        sibling.FollowScroll(topRow);
     }
 }
 

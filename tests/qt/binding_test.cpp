@@ -7,14 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStyledItemDelegate>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/fakes.hpp"
 #include "qt/qt_binding.hpp"
@@ -458,25 +460,62 @@ TEST_F(BindingTest, CloseBoxAsksTheWindow) {
     EXPECT_TRUE(app.QuitRequested());
 }
 
-TEST_F(BindingTest, ArrayColumnsScrollTogether) {
+// The widget only reports the user's scroll; which lists follow is the window's handler, whose scrolls from
+// code reach the other widgets without coming back as the user's.
+TEST_F(BindingTest, UsersScrollReachesTheModelAndTheHandlersScrollsComeBackAsNone) {
     ListBox& second = window.Make<ListBox>("List3(1)");
     ListBox& first = window.Make<ListBox>("List3(0)");
     for (ListBox* list : {&first, &second}) {
         list->Move(3000, 3200, 900, 900);
         for (int i = 0; i < 40; ++i) list->AddItem(std::to_string(i));
     }
+    std::vector<std::string> scrolls;
+    first.OnScroll = [&] {
+        scrolls.push_back("first " + std::to_string(first.TopIndex()));
+        second.SetTopIndex(first.TopIndex());
+    };
+    second.OnScroll = [&] { scrolls.push_back("second " + std::to_string(second.TopIndex())); };
     binding.Sync();
     Spin(20);  // the lists lay out their rows
     auto* firstWidget = Widget<QListWidget>("List3(0)");
     auto* secondWidget = Widget<QListWidget>("List3(1)");
     ASSERT_NE(firstWidget, nullptr);
     ASSERT_NE(secondWidget, nullptr);
+    ASSERT_GT(firstWidget->verticalScrollBar()->maximum(), 7);
+
     firstWidget->verticalScrollBar()->setValue(7);  // the user drags the bar
-    EXPECT_EQ(secondWidget->verticalScrollBar()->value(), 7);
+    EXPECT_EQ(scrolls, (std::vector<std::string>{"first 7"}));
     EXPECT_EQ(first.TopIndex(), 7);
     EXPECT_EQ(second.TopIndex(), 7);
-    // A list outside the array stays where it is.
+    EXPECT_EQ(secondWidget->verticalScrollBar()->value(), 7);
+    // A list the handler leaves alone stays where it is.
+    EXPECT_EQ(window.list.TopIndex(), 0);
     EXPECT_EQ(Widget<QListWidget>("List1")->verticalScrollBar()->value(), 0);
+
+    // A row beyond the bar's end stops at its end, and the model keeps the row the list shows.
+    second.SetTopIndex(39);
+    const int end = secondWidget->verticalScrollBar()->maximum();
+    EXPECT_EQ(secondWidget->verticalScrollBar()->value(), end);
+    EXPECT_EQ(second.TopIndex(), end);
+    EXPECT_EQ(scrolls.size(), 1U);
+}
+
+TEST_F(BindingTest, ListBroughtToItsSelectedRowByCodeStillFollowsALaterScrollBack) {
+    ListBox& follower = window.Make<ListBox>("List3(1)");
+    follower.Move(3000, 3200, 900, 900);
+    for (int i = 0; i < 40; ++i) follower.AddItem(std::to_string(i));
+    binding.Sync();
+    Spin(20);
+    auto* widget = Widget<QListWidget>("List3(1)");
+    ASSERT_NE(widget, nullptr);
+    follower.SetListIndex(30);  // the widget brings the row into view by itself
+    Spin(20);
+    const int shown = widget->verticalScrollBar()->value();
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(follower.TopIndex(), shown);
+    // A window that scrolls it back to the first row from code moves the widget there.
+    follower.SetTopIndex(0);
+    EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(BindingTest, DestroyedWindowTakesItsWidgetsEvenFromItsOwnHandler) {
