@@ -25,7 +25,8 @@ Decimal15 ToDecimal15(double value) {
     // Exactly what printf's "%.14e" writes (both round the binary value correctly), without its locale and
     // format parsing, which made this the costliest step of recomputing a window.
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
     *written.ptr = '\0';
     const char* p = buffer;
     if (*p == '-') {
@@ -70,8 +71,8 @@ double ParseNumber(std::string_view text) {
 
     std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::fixed);
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too many integer digits overflow; a fraction with too many leading zeros underflows.
         value = nonZeroIntegerDigit ? std::numeric_limits<double>::max() : 0.0;
@@ -155,8 +156,8 @@ std::string FormatFixed2(double value) {
         return FormatNumber(rounded) + ".00";
     }
     char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded, std::chars_format::fixed, 2);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded,
+                                       std::chars_format::fixed, 2);
     return std::string(buffer, written.ptr);
 }
 

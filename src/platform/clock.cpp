@@ -41,7 +41,8 @@ int DaysInMonth(int year, int month) {
 
 std::int64_t ToEpochMilliseconds(const DateTime& t) {
     const std::int64_t days = DaysFromCivil(t.year, t.month, t.day);
-    return days * kMillisecondsPerDay + ((t.hour * 60LL + t.minute) * 60LL + t.second) * 1000LL + t.millisecond;
+    return days * kMillisecondsPerDay + ((t.hour * 60LL + t.minute) * 60LL + t.second) * 1000LL +
+           t.millisecond;
 }
 
 DateTime FromEpochMilliseconds(std::int64_t ms) {

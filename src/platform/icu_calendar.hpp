@@ -9,8 +9,8 @@ namespace zanbarud {
 
 // The calendar through ICU: Hijri as Umm al-Qura (the official Saudi calendar), Gregorian, both read with
 // Latin digits. The wall-clock fields are taken as they are (the conversion runs in GMT), so the result
-// never depends on the machine's time zone. Dates from 1882 to 2174 come from a table of ICU's own Umm al-Qura
-// month lengths, without ICU; the others from ICU, and without ICU data they give zeros.
+// never depends on the machine's time zone. Dates from 1882 to 2174 come from a table of ICU's own Umm
+// al-Qura month lengths, without ICU; the others from ICU, and without ICU data they give zeros.
 class IcuCalendar : public Calendar {
   public:
     IcuCalendar();

@@ -20,18 +20,18 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 
 #include "platform/utf8.hpp"
+#include "qt/picture_files.hpp"
 #include "qt/qt_accessibility.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_keyboard.hpp"
-#include "qt/picture_files.hpp"
 #include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
 
@@ -879,7 +879,8 @@ class RowDelegate : public QStyledItemDelegate {
         return size;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& given,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem option = given;
         initStyleOption(&option, index);
         if ((option.state & QStyle::State_HasFocus) || option.features != QStyleOptionViewItem::HasDisplay ||
@@ -916,13 +917,14 @@ class RowDelegate : public QStyledItemDelegate {
         painter->save();
         painter->setClipRect(option.rect);
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-        QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        QPalette::ColorGroup group =
+            (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
         painter->setPen(option.palette.color(
             group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto,
-                                              option.displayAlignment & Qt::AlignVertical_Mask,
-                                              QSizeF(widthUsed, height).toSize(), textRect);
+        const QRect box =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment & Qt::AlignVertical_Mask,
+                                QSizeF(widthUsed, height).toSize(), textRect);
         layout.draw(painter, QPointF(textRect.x(), box.top()));
         painter->restore();
     }
@@ -1282,7 +1284,8 @@ class FrameBinder : public ControlBinder {
 
 // ---------------------------------------------------------------------------------------------------------
 // Picture: the named picture of the resources at its own size from the top left corner. A picture box that
-// holds other controls, or shows no image, paints its background; an image alone lets the window show through.
+// holds other controls, or shows no image, paints its background; an image alone lets the window show
+// through.
 
 // A picture drawn at a scale (see picture_files.hpp), read once for the life of the program; a null image
 // when the resources have no such picture.

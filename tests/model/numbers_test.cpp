@@ -19,10 +19,10 @@ struct ParseCase {
 
 TEST(ParseNumber, ReadsTheLongestLeadingNumberAndZeroOtherwise) {
     const ParseCase cases[] = {
-        {"", 0},          {"   ", 0},        {"abc", 0},        {" 12.5abc", 12.5}, {"-3", -3},
-        {"+.5", 0.5},     {"1.2.3", 1.2},    {"1e400", 1},      {"٣", 0},           {"\t 42", 42},
-        {"-", 0},         {".", 0},          {"+", 0},          {"5450", 5450},     {"0.91", 0.91},
-        {"- 3", 0},       {"007", 7},        {"3.", 3},         {"--3", 0},         {"4594.90", 4594.9},
+        {"", 0},      {"   ", 0},     {"abc", 0},   {" 12.5abc", 12.5}, {"-3", -3},
+        {"+.5", 0.5}, {"1.2.3", 1.2}, {"1e400", 1}, {"٣", 0},           {"\t 42", 42},
+        {"-", 0},     {".", 0},       {"+", 0},     {"5450", 5450},     {"0.91", 0.91},
+        {"- 3", 0},   {"007", 7},     {"3.", 3},    {"--3", 0},         {"4594.90", 4594.9},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.expected) << '"' << c.text << '"';
@@ -74,8 +74,9 @@ TEST(FormatNumber, NonFiniteValuesShowOneClearTextThatReadsAsZero) {
 }
 
 TEST(FormatNumber, EveryTextReadsBackToTheSameFifteenDigits) {
-    const double values[] = {1.7976931348623157e308, 2.2250738585072014e-308, 5e-16, 6.02214076e23,
-                             -98765.4321,           1.0 / 3.0,               2.0 / 3.0 * 1e-5};
+    const double values[] = {
+        1.7976931348623157e308, 2.2250738585072014e-308, 5e-16, 6.02214076e23, -98765.4321, 1.0 / 3.0,
+        2.0 / 3.0 * 1e-5};
     for (double v : values) {
         const std::string text = FormatNumber(v);
         EXPECT_EQ(text.find('e'), std::string::npos) << text;
@@ -85,9 +86,18 @@ TEST(FormatNumber, EveryTextReadsBackToTheSameFifteenDigits) {
 
 TEST(Round2, HalvesGoToTheEvenCentOfTheFifteenDigitForm) {
     const FormatCase cases[] = {
-        {18215.625, "18215.62"}, {3474.375, "3474.38"}, {20.625, "20.62"}, {5.475, "5.48"},
-        {2.675, "2.68"},         {35.16129, "35.16"},   {490.5, "490.5"},  {-2.675, "-2.68"},
-        {0.005, "0"},            {0.015, "0.02"},       {0.0001, "0"},     {2270.8333333, "2270.83"},
+        {18215.625, "18215.62"},
+        {3474.375, "3474.38"},
+        {20.625, "20.62"},
+        {5.475, "5.48"},
+        {2.675, "2.68"},
+        {35.16129, "35.16"},
+        {490.5, "490.5"},
+        {-2.675, "-2.68"},
+        {0.005, "0"},
+        {0.015, "0.02"},
+        {0.0001, "0"},
+        {2270.8333333, "2270.83"},
         {1e20, "100000000000000000000"},
     };
     for (const auto& c : cases) {
@@ -114,7 +124,8 @@ TEST(FormatNumber, AgreesWithPrintfOverEveryMagnitude) {
                         (std::fabs(Round2(v)) >= 1e15 || FormatFixed2(v) == printed);
         if (!ok) {
             ++mismatches;
-            ADD_FAILURE() << v << ": " << FormatNumber(v) << " / " << FormatFixed2(v) << " against " << printed;
+            ADD_FAILURE() << v << ": " << FormatNumber(v) << " / " << FormatFixed2(v) << " against "
+                          << printed;
         }
     }
 }

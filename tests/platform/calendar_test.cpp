@@ -68,9 +68,9 @@ TEST(IcuCalendarTest, TableAgreesWithIcuOnEveryDay) {
             if (ours == icu && icu.year != 0) continue;
             ++mismatches;
             ADD_FAILURE() << at.year << "-" << at.month << "-" << at.day << " kind " << static_cast<int>(kind)
-                          << ": " << ours.year << "/" << ours.month << "/" << ours.day << " (" << ours.dayOfWeek
-                          << ") against ICU's " << icu.year << "/" << icu.month << "/" << icu.day << " ("
-                          << icu.dayOfWeek << ")";
+                          << ": " << ours.year << "/" << ours.month << "/" << ours.day << " ("
+                          << ours.dayOfWeek << ") against ICU's " << icu.year << "/" << icu.month << "/"
+                          << icu.day << " (" << icu.dayOfWeek << ")";
         }
     };
     for (std::int64_t day = first - 3; day <= last + 3 && mismatches < 5; ++day) {

@@ -35,8 +35,10 @@ TEST(PictureFileTest, AnythingElseIsNoPicture) {
     zero[8] = 0;
     QByteArray huge = good;
     huge[5] = 0x7F;  // 32,514 pixels wide
-    const QByteArray rows[] = {{},   good.left(11), good.chopped(1), good + "x", badMagic, wide, zero,
-                               huge, QByteArray("ZBPX\xff\xff\xff\xff\xff\xff\xff\xff", 12)};
+    const QByteArray rows[] = {
+        {},         good.left(11), good.chopped(1),
+        good + "x", badMagic,      wide,
+        zero,       huge,          QByteArray("ZBPX\xff\xff\xff\xff\xff\xff\xff\xff", 12)};
     for (const QByteArray& bytes : rows) {
         SCOPED_TRACE(bytes.toHex().left(40).toStdString());
         EXPECT_TRUE(DecodePicture(bytes).isNull());
@@ -76,7 +78,8 @@ TEST_F(CompiledPicturesTest, EveryPictureAtEveryScale) {
         const QImage base = ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, 1));
         ASSERT_FALSE(base.isNull());
         for (const int scale : kPictureScales) {
-            const QImage drawn = ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, scale));
+            const QImage drawn =
+                ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, scale));
             EXPECT_EQ(drawn.size(), base.size() * scale) << scale;
         }
     }
