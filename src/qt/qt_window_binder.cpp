@@ -292,7 +292,7 @@ void WindowBinder::ApplyGeometry() {
     int left = Pixels(window_->Left());
     int top = Pixels(window_->Top());
     // An edge the window never placed is centred on the screen, as a new window of the old platform was (the
-    // main window places itself across only, the about and teacher level windows not at all).
+    // main window places itself across only).
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         if (window_->Left() == 0) left = area.x() + (area.width() - width - border) / 2;

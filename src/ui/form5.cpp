@@ -70,8 +70,7 @@ Form5::Form5(Application& app, Services& services, MainWindowState& mainWindow)
 
 void Form5::Form_Load() {
     SetLeft((App().ScreenWidth() - Width()) / 2);
-    // Only the screen's width is known; place the window as it would sit centred on a 16:9 screen.
-    SetTop(std::max(0.0, (App().ScreenWidth() * 9 / 16 - Height()) / 2));
+    SetTop(std::max(0.0, (App().ScreenHeight() - Height()) / 2));
     targetLevelIndex_ = -1;
     for (OptionButton* option : option1_) option->SetValue(false);
     // The current level's own option is the one to the next level.

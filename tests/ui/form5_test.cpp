@@ -92,11 +92,15 @@ class Form5Test : public ::testing::Test {
 };
 
 TEST_F(Form5Test, DialogLayout) {
+    // Centred on the screen it is told of, down as well as across.
+    app.SetScreenWidth(1280 * 15);
+    app.SetScreenHeight(1024 * 15);
     Open(1, 1);
     EXPECT_EQ(form.Caption(), "حدد المستوى الهدف");
     EXPECT_EQ(form.Width(), 2190);
     EXPECT_EQ(form.Height(), 3435);
-    EXPECT_EQ(form.Left(), (Application::kDefaultScreenWidth - 2190) / 2);
+    EXPECT_EQ(form.Left(), (1280 * 15 - 2190) / 2.0);
+    EXPECT_EQ(form.Top(), (1024 * 15 - 3435) / 2.0);
     EXPECT_FALSE(form.ControlBox());
     const char* const captions[] = {"إلى الثاني", "إلى الثالث", "إلى الرابع", "إلى الخامس", "إلى الخامس"};
     for (int k = 0; k < 5; ++k) {
