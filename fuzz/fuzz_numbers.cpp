@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/numbers.hpp"
+#include "number_text.hpp"
 
 namespace {
 
@@ -23,19 +24,9 @@ using zanbarud::Round2;
     std::abort();
 }
 
-// An optional minus, digits, and a fraction only when it has a digit other than a trailing zero.
+// A number text whose fraction, when it has one, does not end in a zero.
 bool IsPositional(const std::string& text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') ++i;
-    const std::size_t integerStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == integerStart) return false;
-    if (i == text.size()) return true;
-    if (text[i] != '.') return false;
-    ++i;
-    const std::size_t fractionStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i == text.size() && i > fractionStart && text.back() != '0';
+    return zanbarud::IsNumberText(text) && (text.find('.') == std::string::npos || text.back() != '0');
 }
 
 std::size_t Decimals(const std::string& text) {

@@ -19,6 +19,7 @@
 
 #include "app/cli_script_runner.hpp"
 #include "model/numbers.hpp"
+#include "number_text.hpp"
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
 #include "platform/fakes.hpp"
@@ -112,34 +113,6 @@ std::string BuiltText(Bytes& in) {
     std::string text;
     for (int i = 0; i < count; ++i) text += kPieces[in.Byte() % std::size(kPieces)];
     return text;
-}
-
-// ASCII "inf" or "nan" in any letter case.
-bool MentionsInfinityOrNan(std::string_view text) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-        const char a = lower(text[i]);
-        const char b = lower(text[i + 1]);
-        const char c = lower(text[i + 2]);
-        if ((a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n')) return true;
-    }
-    return false;
-}
-
-// An optional minus, digits, and an optional point with digits: what FormatNumber and the fixed patterns
-// write.
-bool IsNumberText(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') ++i;
-    const std::size_t digits = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == digits) return false;
-    if (i == text.size()) return true;
-    if (text[i] != '.') return false;
-    ++i;
-    const std::size_t fraction = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i == text.size() && i > fraction;
 }
 
 class Session {
@@ -388,8 +361,8 @@ class Session {
         }
         for (const Control* cell : figures_) {
             const std::string_view text = cell->DisplayText();
-            const bool shown = text.empty() || text == kNotANumberText || IsNumberText(text);
-            if (!shown || MentionsInfinityOrNan(text)) {
+            // A number text has no letters, so it can never read "inf" or "nan".
+            if (!text.empty() && text != kNotANumberText && !IsNumberText(text)) {
                 Broken(lines_, cell->Name() + " shows \"" + std::string(text) + "\", not a figure");
             }
         }
