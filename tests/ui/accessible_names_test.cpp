@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "every_window.hpp"
 #include "form1_test_fixture.hpp"
-#include "platform/fakes.hpp"
 #include "ui/form1.hpp"
-#include "ui/program.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -102,20 +101,6 @@ TEST_F(AccessibleNamesTest, LadderRowsReadEveryColumnWithItsHeading) {
     EXPECT_EQ(AccessibleRowText(Get<Control>("List3(0)"), 0), "الدرجة 01، الأساسي 4390، الصافي +15% 5253.40");
 }
 
-// Every window of the program, each opened as the user opens it.
-struct AllWindows {
-    AllWindows() {
-        program.Start();
-        program.ShowAbout();
-        program.ShowMiscScales();
-        program.ShowIncentives();
-        program.ShowTeacherLevel();
-    }
-    Application app;
-    FakeServices fakes{DateTime{2026, 12, 22, 10, 15, 5, 0}};
-    Program program{app, fakes.services};
-};
-
 bool ShownInTheModel(const Control& control) {
     for (const Control* c = &control; c != nullptr; c = c->Container()) {
         if (!c->Visible()) return false;
@@ -124,7 +109,7 @@ bool ShownInTheModel(const Control& control) {
 }
 
 TEST(AccessibleNamesTable, EveryEntryNamesControlsTheWindowHas) {
-    AllWindows all;
+    EveryWindow all;
     ASSERT_EQ(all.app.Windows().size(), 5u);
     for (const Window* window : all.app.Windows()) {
         EXPECT_EQ(AccessibleNameProblems(*window), std::vector<std::string>{}) << window->Name();
@@ -132,11 +117,8 @@ TEST(AccessibleNamesTable, EveryEntryNamesControlsTheWindowHas) {
 }
 
 TEST(AccessibleNamesTable, TheIncentivesPagesAreNamedByTheirTabs) {
-    AllWindows all;
-    const Window* incentives = nullptr;
-    for (const Window* window : all.app.Windows()) {
-        if (window->Name() == "Form4") incentives = window;
-    }
+    EveryWindow all;
+    const Window* incentives = all.Named("Form4");
     ASSERT_NE(incentives, nullptr);
     for (int page = 0; page < 2; ++page) {
         const Control* tab = incentives->Find(IndexedName("tab_Label1", page));
@@ -152,7 +134,7 @@ TEST(AccessibleNamesTable, TheIncentivesPagesAreNamedByTheirTabs) {
 }
 
 TEST(AccessibleNamesTable, EveryShownFieldListAndValueCellHasAName) {
-    AllWindows all;
+    EveryWindow all;
     constexpr Rgb kCellBack{241, 244, 252};
     for (const Window* window : all.app.Windows()) {
         // The incentives table's cells are texts read for themselves.

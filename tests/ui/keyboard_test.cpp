@@ -6,11 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "every_window.hpp"
 #include "form1_test_fixture.hpp"
 #include "platform/controls.hpp"
-#include "platform/fakes.hpp"
 #include "ui/keyboard_shortcuts.hpp"
-#include "ui/program.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -49,26 +48,6 @@ TEST_F(Form1Test, EveryFigureCopiesOnTheGestureItNamesAndOnNoOther) {
     EXPECT_EQ(byClick, std::vector<std::string>{"Label24"});
     EXPECT_NE(std::find(byDoubleClick.begin(), byDoubleClick.end(), "Label5"), byDoubleClick.end());
 }
-
-// Every window of the program, each opened as the user opens it.
-struct EveryWindow {
-    EveryWindow() {
-        program.Start();
-        program.ShowAbout();
-        program.ShowMiscScales();
-        program.ShowIncentives();
-        program.ShowTeacherLevel();
-    }
-    const Window* Named(std::string_view name) const {
-        for (const Window* window : app.Windows()) {
-            if (window->Name() == name) return window;
-        }
-        return nullptr;
-    }
-    Application app;
-    FakeServices fakes{DateTime{2026, 12, 22, 10, 15, 5, 0}};
-    Program program{app, fakes.services};
-};
 
 TEST(KeyboardShortcuts, EveryFixedShortcutNamesAWindowAndAControlItPresses) {
     EveryWindow all;
