@@ -1,12 +1,12 @@
 #include "ui/form3.hpp"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "calculators/percentages_calculator.hpp"
 #include "model/numbers.hpp"
 #include "ui/calculator_panel.hpp"
+#include "ui/centre_on_screen.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/input_filter.hpp"
 
@@ -188,8 +188,7 @@ Form3::Form3(Application& app, Services& services)
 }
 
 void Form3::Form_Load() {
-    SetLeft((App().ScreenWidth() - Width()) / 2);
-    SetTop(std::max(0.0, (App().ScreenHeight() - Height()) / 2));
+    CentreOnScreen(*this);
     listR1_.RemoveAll();
     for (const MiscCategory& category : ListMiscCategories()) listR1_.AddItem(category.label, category.code);
     listR1_.SetListIndex(0);

@@ -8,6 +8,7 @@
 
 #include "notes/incentives.hpp"
 #include "platform/utf8.hpp"
+#include "ui/centre_on_screen.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/notes_colour_rgb.hpp"
 
@@ -175,8 +176,7 @@ Form4::Form4(Application& app) : Window(app, "Form4"), image3_(*this, "Image3"),
 int Form4::PageShown() const { return pages_[1]->ZOrder() > pages_[0]->ZOrder() ? 1 : 0; }
 
 void Form4::Form_Load() {
-    SetLeft((App().ScreenWidth() - Width()) / 2);
-    SetTop(std::max(0.0, (App().ScreenHeight() - Height()) / 2));
+    CentreOnScreen(*this);
     pages_[0]->BringToFront();
     tabImages_[0]->BringToFront();
     tabLabels_[0]->BringToFront();

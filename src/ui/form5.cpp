@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/numbers.hpp"
+#include "ui/centre_on_screen.hpp"
 #include "ui/program_title.hpp"
 
 namespace zanbarud {
@@ -69,8 +70,7 @@ Form5::Form5(Application& app, Services& services, MainWindowState& mainWindow)
 }
 
 void Form5::Form_Load() {
-    SetLeft((App().ScreenWidth() - Width()) / 2);
-    SetTop(std::max(0.0, (App().ScreenHeight() - Height()) / 2));
+    CentreOnScreen(*this);
     targetLevelIndex_ = -1;
     for (OptionButton* option : option1_) option->SetValue(false);
     // The current level's own option is the one to the next level.
