@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     for (const std::string& part : report.notReplayable)
         std::printf("soak: not replayed: %s\n", part.c_str());
     for (const std::string& problem : report.problems) std::printf("soak: PROBLEM: %s\n", problem.c_str());
-    std::printf("soak: %s\n", report.problems.empty() ? "passed" : "FAILED");
-    return report.problems.empty() ? 0 : 1;
+    // Part of the final state left out of the replay leaves its figures unchecked: that fails too.
+    const bool passed = report.problems.empty() && report.notReplayable.empty();
+    std::printf("soak: %s\n", passed ? "passed" : "FAILED");
+    return passed ? 0 : 1;
 }
