@@ -7,6 +7,7 @@
 
 #include "every_window.hpp"
 #include "form1_test_fixture.hpp"
+#include "ui/calculator_panel.hpp"
 #include "ui/form1.hpp"
 
 namespace zanbarud::testing {
@@ -135,7 +136,6 @@ TEST(AccessibleNamesTable, TheIncentivesPagesAreNamedByTheirTabs) {
 
 TEST(AccessibleNamesTable, EveryShownFieldListAndValueCellHasAName) {
     EveryWindow all;
-    constexpr Rgb kCellBack{241, 244, 252};
     for (const Window* window : all.app.Windows()) {
         // The incentives table's cells are texts read for themselves.
         const bool valueCells = window->Name() == "Form1" || window->Name() == "Form3";
@@ -145,7 +145,7 @@ TEST(AccessibleNamesTable, EveryShownFieldListAndValueCellHasAName) {
             const bool input =
                 kind == ControlKind::TextBox || kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
             const auto* label = dynamic_cast<const Label*>(control);
-            const bool cell = valueCells && label != nullptr && label->BackColor() == kCellBack &&
+            const bool cell = valueCells && label != nullptr && label->BackColor() == kPanelCellBack &&
                               label->Border() == BorderStyle::FixedSingle;
             const bool clickablePicture = kind == ControlKind::Picture && control->OnClick != nullptr;
             if (!input && !cell && !clickablePicture) continue;
