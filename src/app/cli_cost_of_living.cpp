@@ -31,13 +31,7 @@ int HijriYearAt(const DateTime& dateTime) {
     return year;
 }
 
-int HijriYearOf(const IsoDate& date) {
-    DateTime dateTime;
-    dateTime.year = date.year;
-    dateTime.month = date.month;
-    dateTime.day = date.day;
-    return HijriYearAt(dateTime);
-}
+int HijriYearOf(const IsoDate& date) { return HijriYearAt(DateTime{date.year, date.month, date.day}); }
 
 }  // namespace
 

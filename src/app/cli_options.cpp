@@ -31,11 +31,7 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text) {
         return value;
     };
     IsoDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
-    DateTime day;
-    day.year = date.year;
-    day.month = date.month;
-    day.day = date.day;
-    if (date.year < 1 || !IsValid(day)) return std::nullopt;
+    if (date.year < 1 || !IsValid(DateTime{date.year, date.month, date.day})) return std::nullopt;
     return date;
 }
 
