@@ -94,7 +94,6 @@ TEST(AdditionDeductionResultText, UsesTheCellsAsTheyStandIncludingAnOldAbsenceFi
     const Case cases[] = {
         {"add", {"219.5", "545", "100", kAdd, "6104.5", "605"}, "6364"},
         {"deduct", {"219.5", "545", "100", kDeduct, "6104.5", "605"}, "6164"},
-        {"back to add, absence still included", {"219.5", "545", "100", kAdd, "6104.5", "605"}, "6364"},
         // A step chosen from code leaves the absence figure of the previous step in Text12.
         {"new step, old absence figure", {"219.5", "600", "100", kAdd, "6650", "605"}, "6964.5"},
         {"unrounded amount cell", {"14.6187", "0", "100", kAdd, "6104.5", "605"}, "5614.12"},
