@@ -358,18 +358,24 @@ void WindowKeyboard::Shown() {
     if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
 }
 
+QRect VisibleArea(const QWidget& widget) {
+    QRect area = widget.rect();
+    QPoint offset;  // the widget's origin in the coordinates of the container reached so far
+    for (const QWidget* current = &widget; !current->isWindow() && current->parentWidget() != nullptr;
+         current = current->parentWidget()) {
+        offset += current->pos();
+        area &= current->parentWidget()->rect().translated(-offset);
+    }
+    return area;
+}
+
 bool InView(const QWidget& widget) {
     const QWidget* window = widget.window();
     if (window == nullptr || &widget == window || !widget.isVisible() || widget.width() <= 0 ||
         widget.height() <= 0) {
         return false;
     }
-    QRect visible(widget.mapTo(window, QPoint(0, 0)), widget.size());
-    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != window;
-         parent = parent->parentWidget()) {
-        visible &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
-    }
-    visible &= window->rect();
+    const QRect visible = VisibleArea(widget).translated(widget.mapTo(window, QPoint(0, 0)));
     const long long shown = 1LL * std::max(0, visible.width()) * std::max(0, visible.height());
     if (2 * shown < 1LL * widget.width() * widget.height()) return false;
     const QWidget* top = window->childAt(visible.center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QRect>
 #include <QString>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class WindowKeyboard {
     WindowBinder& window_;
     std::vector<Command> commands_;
 };
+
+// The part of a widget that lies inside each of its containers and the window, in its own coordinates.
+QRect VisibleArea(const QWidget& widget);
 
 // Whether a widget of a window can be seen and reached there: at least half of it inside its containers and
 // the window, and not covered at its centre by another control.

@@ -125,22 +125,6 @@ void WindowBinder::Realize(ControlBinder& binder) {
     if (created) Restack(containerBinder->Widget());
 }
 
-namespace {
-
-// The part of a widget that lies inside each of its containers and the window, in its own coordinates.
-QRect VisibleArea(const QWidget& widget) {
-    QRect area = widget.rect();
-    QPoint offset;  // the widget's origin in the coordinates of the container reached so far
-    for (const QWidget* current = &widget; !current->isWindow() && current->parentWidget() != nullptr;
-         current = current->parentWidget()) {
-        offset += current->pos();
-        area &= current->parentWidget()->rect().translated(-offset);
-    }
-    return area;
-}
-
-}  // namespace
-
 // The part of a container where its controls are in view; empty while it is hidden or out of view.
 QRect WindowBinder::ViewOf(const ControlBinder& container) const {
     const QWidget* widget = container.Widget();
