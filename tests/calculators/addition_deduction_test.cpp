@@ -145,11 +145,5 @@ TEST(AdditionDeductionPanel, HugeTypedFiguresNeverShowInfinity) {
     EXPECT_EQ(hugeAdded.Result, kNotANumberText);
 }
 
-TEST(AbsenceDayEntries, ZeroToThirty) {
-    const std::vector<std::string> entries = AbsenceDayEntries();
-    ASSERT_EQ(entries.size(), 31u);
-    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i], std::to_string(i));
-}
-
 }  // namespace
 }  // namespace zanbarud

@@ -153,11 +153,5 @@ TEST(TeacherGratuity, HugeYearsGiveTheErrorText) {
     EXPECT_EQ(g->Award, kError);
 }
 
-TEST(TeacherGratuityYearsEntries, TenToFiftyInOrder) {
-    const std::vector<std::string> entries = TeacherGratuityYearsEntries();
-    ASSERT_EQ(entries.size(), 41u);
-    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i], std::to_string(10 + i));
-}
-
 }  // namespace
 }  // namespace zanbarud

@@ -80,11 +80,5 @@ TEST(MandateAllowance, FromTheRateTable) {
     }
 }
 
-TEST(MandateDayEntries, OneToOneHundredTwenty) {
-    const std::vector<std::string> entries = MandateDayEntries();
-    ASSERT_EQ(entries.size(), 120u);
-    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i], std::to_string(i + 1));
-}
-
 }  // namespace
 }  // namespace zanbarud

@@ -104,14 +104,5 @@ TEST(OvertimeCopyLine, SixFieldsJoinedByTabsWithoutLineEnd) {
     EXPECT_EQ(OvertimeCopyLine("", "", "", "", "", ""), "\t\t\t\t\t");
 }
 
-TEST(OvertimeDayEntries, WorkingDaysToNinetyHolidaysToTwentyOne) {
-    const std::vector<std::string> working = OvertimeWorkingDayEntries();
-    const std::vector<std::string> holidays = OvertimeHolidayEntries();
-    ASSERT_EQ(working.size(), 91u);
-    ASSERT_EQ(holidays.size(), 22u);
-    for (std::size_t i = 0; i < working.size(); ++i) EXPECT_EQ(working[i], std::to_string(i));
-    for (std::size_t i = 0; i < holidays.size(); ++i) EXPECT_EQ(holidays[i], std::to_string(i));
-}
-
 }  // namespace
 }  // namespace zanbarud

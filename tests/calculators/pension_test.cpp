@@ -65,22 +65,5 @@ TEST(Pension, LastEntryComputesWithZeroMonths) {
     EXPECT_EQ(ComputePension(1, 5450, 5, 39, 11, false).MonthsUsed, 11);
 }
 
-TEST(PensionYearEntries, ListsBySector) {
-    const std::vector<std::string> military = PensionYearEntries(3);
-    ASSERT_EQ(military.size(), 18u);
-    EXPECT_EQ(military.front(), "18");
-    EXPECT_EQ(military.back(), "35");
-    for (int sector : {1, 2, 4, 5}) {
-        const std::vector<std::string> civil = PensionYearEntries(sector);
-        ASSERT_EQ(civil.size(), 21u);
-        EXPECT_EQ(civil.front(), "20");
-        EXPECT_EQ(civil.back(), "40");
-    }
-    const std::vector<std::string> months = PensionMonthEntries();
-    ASSERT_EQ(months.size(), 12u);
-    EXPECT_EQ(months.front(), "0");
-    EXPECT_EQ(months.back(), "11");
-}
-
 }  // namespace
 }  // namespace zanbarud

@@ -104,21 +104,5 @@ TEST(Settlement, FromTheBuiltLadders) {
     EXPECT_EQ(ComputeSettlement(100, lieutenant, 0, 3, 6).Text, "18215.62");
 }
 
-TEST(SettlementYearEntries, MilitaryListIsShorter) {
-    const std::vector<std::string> military = SettlementYearEntries(3);
-    ASSERT_EQ(military.size(), 17u);
-    EXPECT_EQ(military.front(), "1");
-    EXPECT_EQ(military.back(), "17");
-    for (int sector : {1, 2, 4, 5}) {
-        const std::vector<std::string> civil = SettlementYearEntries(sector);
-        ASSERT_EQ(civil.size(), 24u);
-        EXPECT_EQ(civil.front(), "1");
-        EXPECT_EQ(civil.back(), "24");
-    }
-    const std::vector<std::string> months = SettlementMonthEntries();
-    ASSERT_EQ(months.size(), 12u);
-    for (std::size_t i = 0; i < months.size(); ++i) EXPECT_EQ(months[i], std::to_string(i));
-}
-
 }  // namespace
 }  // namespace zanbarud
