@@ -173,8 +173,8 @@ class WindowBinder {
     // Whether a control of `container` is in view, so that it gets its widget now.
     bool InViewOf(const ControlBinder& container, const ControlBinder& child) const;
     void Create(ControlBinder& binder);
-    // Gives widgets to the controls of `container` that are in view.
-    void RevealChildren(ControlBinder& container);
+    // Gives widgets to the controls of `container` that are in view (`evenOutOfView`: all it holds).
+    void RevealChildren(ControlBinder& container, bool evenOutOfView = false);
     // Makes the widget whether in view or not, with the containers it goes into and what they hold.
     void Realize(ControlBinder& binder);
     void WindowGone();

@@ -115,14 +115,7 @@ void WindowBinder::Realize(ControlBinder& binder) {
     // The containers from the outside in, each with all it holds, in their order: a heading and the field it
     // names are made together, whatever is in view.
     if (!containerBinder->Created()) Realize(*containerBinder);
-    bool created = false;
-    for (std::size_t i = 0; i < binders_.size(); ++i) {
-        ControlBinder& child = *binders_[i];
-        if (!child.Alive() || child.Created() || child.GetControl()->Container() != container) continue;
-        Create(child);
-        created = true;
-    }
-    if (created) Restack(containerBinder->Widget());
+    RevealChildren(*containerBinder, true);
 }
 
 // The part of a container where its controls are in view; empty while it is hidden or out of view.
@@ -152,16 +145,16 @@ void WindowBinder::Create(ControlBinder& binder) {
     }
 }
 
-void WindowBinder::RevealChildren(ControlBinder& container) {
+void WindowBinder::RevealChildren(ControlBinder& container, bool evenOutOfView) {
     const Control* control = container.GetControl();
-    const QRect view = ViewOf(container);
-    if (control == nullptr || view.isEmpty()) return;
+    const QRect view = evenOutOfView ? QRect() : ViewOf(container);
+    if (control == nullptr || (!evenOutOfView && view.isEmpty())) return;
     // By position: creating a child adds no binder, but a child that is a container shows its own in turn.
     bool created = false;
     for (std::size_t i = 0; i < binders_.size(); ++i) {
         ControlBinder& child = *binders_[i];
         if (!child.Alive() || child.Created() || child.GetControl()->Container() != control) continue;
-        if (!child.Area().intersects(view)) continue;
+        if (!evenOutOfView && !child.Area().intersects(view)) continue;
         Create(child);
         created = true;
     }
