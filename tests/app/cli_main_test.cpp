@@ -10,6 +10,7 @@
 namespace zanbarud {
 namespace {
 
+using testing::IsUsageError;
 using testing::RunCli;
 
 TEST(CliMain, HelpListsEveryCommandOnStdout) {
@@ -77,10 +78,7 @@ TEST(CliMain, EveryCommandValidatesTheDate) {
         const auto good = RunCli(args);
         EXPECT_EQ(good.status, 0) << args.front() << good.err;
         args.back() = "2023-02-29";
-        const auto bad = RunCli(args);
-        EXPECT_EQ(bad.status, 2) << args.front();
-        EXPECT_EQ(bad.out, "");
-        EXPECT_NE(bad.err.find("--date"), std::string::npos) << bad.err;
+        EXPECT_TRUE(IsUsageError(args, "--date"));
     }
 }
 
