@@ -5,11 +5,6 @@
 
 #include "app/cli_command.hpp"
 #include "app/cli_options.hpp"
-#include "app/cli_script_runner.hpp"
-#include "platform/application.hpp"
-#include "platform/clock.hpp"
-#include "platform/fakes.hpp"
-#include "ui/program.hpp"
 
 namespace zanbarud {
 namespace {
@@ -45,19 +40,17 @@ DateTime StartTime(const ParsedOptions& options) {
 }
 
 int RunOn(std::istream& script, const DateTime& start, std::ostream& out, std::ostream& err) {
-    // Declared in this order so that the windows go before the services and the desktop they use.
-    Application app;
-    app.SetScreenWidth(Application::kDefaultScreenWidth);
-    FakeServices fakes(start);
-    Program program(app, fakes.services);
-    // Listening from the start, so that whatever the start-up itself shows is printed too.
-    ScriptRunner runner(app, fakes, out, err);
-    program.Start();
-    if (runner.Stopped()) return kCliSuccess;
-    return runner.Run(script);
+    ScriptSession session(start, out, err);
+    if (session.runner.Stopped()) return kCliSuccess;
+    return session.runner.Run(script);
 }
 
 }  // namespace
+
+ScriptSession::ScriptSession(const DateTime& start, std::ostream& out, std::ostream& err)
+    : fakes(start), runner(app, fakes, out, err) {
+    program.Start();
+}
 
 std::optional<ClockTime> ParseClockTime(std::string_view text) {
     const std::size_t first = text.find(':');

@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli_script_runner.hpp"
+#include "platform/application.hpp"
+#include "platform/clock.hpp"
+#include "platform/fakes.hpp"
+#include "ui/program.hpp"
+
 namespace zanbarud {
 
 // `zanbarud script [FILE] [--date D] [--time T]`: starts the program's windows on fake services with the
@@ -16,6 +22,19 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
 
 // The same with the stream read in place of the standard input.
 int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The windows a script drives: the program started on fake services with the clock at `start`, and the
+// runner that takes the script's lines, listening from before the start-up so that whatever the start-up
+// itself shows is printed too.
+struct ScriptSession {
+    ScriptSession(const DateTime& start, std::ostream& out, std::ostream& err);
+
+    // In this order, so that the windows go before the services and the desktop they use.
+    Application app;
+    FakeServices fakes;
+    Program program{app, fakes.services};
+    ScriptRunner runner;
+};
 
 struct ClockTime {
     int hour = 0;

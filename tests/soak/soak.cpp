@@ -71,20 +71,15 @@ class Random {
 };
 
 // The windows in this process, driven line by line through the runner the program's own `script` command
-// uses, exactly as that command sets them up; it tells the writer what a user can reach next, and what the
+// uses, set up as that command sets them up; it tells the writer what a user can reach next, and what the
 // program must print.
-struct Twin {
-    explicit Twin(const DateTime& start) : fakes(start) {
-        app.SetScreenWidth(Application::kDefaultScreenWidth);
-        program.Start();
-    }
-
-    Application app;
-    FakeServices fakes;
-    Program program{app, fakes.services};
+struct TwinOutput {
     std::ostringstream out;
     std::ostringstream err;
-    ScriptRunner runner{app, fakes, out, err};
+};
+
+struct Twin : TwinOutput, ScriptSession {
+    explicit Twin(const DateTime& start) : ScriptSession(start, out, err) {}
 };
 
 // A script being written, each line run on the twin as it is written, so that line numbers agree with the
