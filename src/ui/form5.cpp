@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/numbers.hpp"
+#include "pay/step_ladder.hpp"
 #include "ui/centre_on_screen.hpp"
 #include "ui/program_title.hpp"
 
@@ -87,10 +88,7 @@ void Form5::Command1_Click() {
     }
     const std::string oldRank(main_.RankName());
     const int oldStepIndex = main_.StepIndex();
-    double oldBasic = 0;
-    if (oldStepIndex >= 0 && oldStepIndex < static_cast<int>(main_.LadderBasics().size())) {
-        oldBasic = ParseNumber(main_.LadderBasics()[static_cast<std::size_t>(oldStepIndex)]);
-    }
+    const double oldBasic = ParseNumber(LadderBasicText(main_.LadderBasics(), oldStepIndex));
 
     main_.SelectRankAt(targetLevelIndex_);
 
