@@ -163,10 +163,9 @@ class PanelsTest : public ::testing::Test {
     // The main window's step selection, in its order.
     void SelectStep(int k) {
         host.step = k;
-        const RankCode code = ComposeRankCode(*host.scaleCode, host.rankOwnCode);
-        const StepDetails details = ComputeStepDetails(
-            host.sectorCode, *host.scaleCode, host.rankPosition,
-            LookupRankParameters(code, k + 1).value_or(RankParameters{}), host.ladder, k, costOfLivingRate);
+        const SelectedStep selected = ComputeSelectedStep(host.sectorCode, *host.scaleCode, host.rankPosition,
+                                                          host.rankOwnCode, host.ladder, k, costOfLivingRate);
+        const StepDetails& details = selected.Details;
         host.cells = {};
         host.cells[0] = details.StepNumber;
         host.cells[1] = details.BasicSalary;
@@ -179,9 +178,7 @@ class PanelsTest : public ::testing::Test {
 
         mandate.ClearRates();
         gratuity.SetBasicSalary(details.BasicSalary);
-        if (const auto rates = LookupMandateRates(*host.scaleCode, host.rankOwnCode, k + 1)) {
-            mandate.SetRates(*rates);
-        }
+        if (selected.Rates) mandate.SetRates(*selected.Rates);
         mandate.Combo4_Click();
         settlement.Recompute();
         pension.Recompute();
