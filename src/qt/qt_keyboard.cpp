@@ -9,13 +9,14 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/tab_order.hpp"
 
 namespace zanbarud {
 namespace {
@@ -87,123 +88,32 @@ class KeyGestures : public QObject {
     ControlBinder& binder_;
 };
 
-// The tab order of one window: each container's controls as units in the layout of their container.
-struct Unit {
-    QRectF rect;  // in the container's coordinates
-    std::vector<std::pair<const Control*, QWidget*>> widgets;
-};
-
 using Order = std::vector<std::pair<const Control*, QWidget*>>;
 
-// Groups the units whose extents overlap along one axis; the groups in increasing order.
-std::vector<std::vector<const Unit*>> Split(std::vector<const Unit*> units, bool vertical) {
-    const auto start = [vertical](const Unit* u) { return vertical ? u->rect.top() : u->rect.left(); };
-    const auto end = [vertical](const Unit* u) { return vertical ? u->rect.bottom() : u->rect.right(); };
-    std::stable_sort(units.begin(), units.end(),
-                     [&](const Unit* a, const Unit* b) { return start(a) < start(b); });
-    std::vector<std::vector<const Unit*>> groups;
-    double reach = 0;
-    for (const Unit* unit : units) {
-        if (groups.empty() || start(unit) >= reach) {
-            groups.emplace_back();
-            reach = end(unit);
-        }
-        groups.back().push_back(unit);
-        reach = std::max(reach, end(unit));
-    }
-    return groups;
+QWidget* FocusableWidget(const WindowBinder& window, const Control& control) {
+    const ControlBinder* binder = window.BinderOf(&control);
+    QWidget* widget = binder != nullptr ? binder->Widget() : nullptr;
+    return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 ? widget : nullptr;
 }
 
-// Rows top to bottom where a gap runs across, else columns right to left where one runs down, each cut
-// again; units that overlap both ways are read row by row, right to left.
-void ArrangeUnits(std::vector<const Unit*> units, Order& out) {
-    if (units.size() > 1) {
-        std::vector<std::vector<const Unit*>> rows = Split(units, true);
-        if (rows.size() > 1) {
-            for (auto& row : rows) ArrangeUnits(std::move(row), out);
-            return;
-        }
-        std::vector<std::vector<const Unit*>> columns = Split(units, false);
-        if (columns.size() > 1) {
-            for (auto it = columns.rbegin(); it != columns.rend(); ++it) ArrangeUnits(std::move(*it), out);
-            return;
-        }
-        std::stable_sort(units.begin(), units.end(), [](const Unit* a, const Unit* b) {
-            if (a->rect.top() != b->rect.top()) return a->rect.top() < b->rect.top();
-            return a->rect.right() > b->rect.right();
-        });
-    }
-    for (const Unit* unit : units) out.insert(out.end(), unit->widgets.begin(), unit->widgets.end());
-}
-
-class TabLayout {
-  public:
-    explicit TabLayout(const WindowBinder& window) : window_(window) {
-        for (const Control* control : window.GetWindow()->Controls()) {
-            // Only controls that are still there: the focus also moves while a window's controls are being
-            // destroyed (a focused widget hides as its control goes), and those may be half gone.
-            const ControlBinder* binder = window.BinderOf(control);
-            if (binder == nullptr || !binder->Alive()) continue;
-            // A hidden control and all it holds are out of the order until shown.
-            if (control->Visible()) children_[control->Container()].push_back(control);
-        }
-    }
-
-    // The focusable controls under `container` in order, and their bounding box in its coordinates.
-    Order Arrange(const Control* container, QRectF& bounds) const {
-        std::vector<Unit> units;
-        const auto found = children_.find(container);
-        if (found != children_.end()) {
-            for (const Control* child : found->second) {
-                Unit unit;
-                QRectF box;
-                if (QWidget* widget = Focusable(*child)) {
-                    unit.widgets.emplace_back(child, widget);
-                    box = Rect(*child);
-                }
-                QRectF inner;
-                Order held = Arrange(child, inner);
-                if (!held.empty()) {
-                    unit.widgets.insert(unit.widgets.end(), held.begin(), held.end());
-                    box = box.united(inner.translated(child->Left(), child->Top()));
-                }
-                if (unit.widgets.empty()) continue;
-                unit.rect = box;
-                units.push_back(std::move(unit));
-            }
-        }
-        bounds = QRectF();
-        std::vector<const Unit*> pointers;
-        for (const Unit& unit : units) {
-            pointers.push_back(&unit);
-            bounds = bounds.united(unit.rect);
-        }
-        Order order;
-        ArrangeUnits(std::move(pointers), order);
-        return order;
-    }
-
-  private:
-    static QRectF Rect(const Control& control) {
-        // An empty extent still occupies its place.
-        return QRectF(control.Left(), control.Top(), std::max(1.0, control.Width()),
-                      std::max(1.0, control.Height()));
-    }
-
-    QWidget* Focusable(const Control& control) const {
-        const ControlBinder* binder = window_.BinderOf(&control);
-        QWidget* widget = binder != nullptr ? binder->Widget() : nullptr;
-        return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 ? widget : nullptr;
-    }
-
-    const WindowBinder& window_;
-    std::unordered_map<const Control*, std::vector<const Control*>> children_;
-};
-
+// The window's tab order with each control's widget.
 Order Ordered(const WindowBinder& window) {
-    if (window.GetWindow() == nullptr) return {};
-    QRectF bounds;
-    return TabLayout(window).Arrange(nullptr, bounds);
+    const Window* model = window.GetWindow();
+    if (model == nullptr) return {};
+    TabOrderFilter filter;
+    // Only controls that are still there: the focus also moves while a window's controls are being
+    // destroyed (a focused widget hides as its control goes), and those may be half gone.
+    filter.present = [&window](const Control& control) {
+        const ControlBinder* binder = window.BinderOf(&control);
+        return binder != nullptr && binder->Alive();
+    };
+    filter.focusable = [&window](const Control& control) {
+        return FocusableWidget(window, control) != nullptr;
+    };
+    Order order;
+    for (const Control* control : TabOrder(*model, filter))
+        order.emplace_back(control, FocusableWidget(window, *control));
+    return order;
 }
 
 void SetTabOrder(const std::vector<QWidget*>& order) {
@@ -342,20 +252,20 @@ bool WindowKeyboard::MoveFocus(bool next) {
 void WindowKeyboard::Shown() {
     QWidget* top = window_.Widget();
     if (top == nullptr || top->focusWidget() != nullptr) return;
-    UpdateTabOrder();
     const Order order = Ordered(window_);
-    QWidget* first = nullptr;
+    std::vector<QWidget*> widgets;
+    std::vector<const Control*> controls;
     for (const auto& [control, widget] : order) {
-        if (!Reachable(*widget)) continue;
-        const ControlKind kind = control->Kind();
-        if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox || kind == ControlKind::TextBox ||
-            kind == ControlKind::OptionButton) {
-            first = widget;
-            break;
-        }
-        if (first == nullptr) first = widget;
+        widgets.push_back(widget);
+        controls.push_back(control);
     }
-    if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+    SetTabOrder(widgets);
+    const auto reachable = [this](const Control& control) {
+        QWidget* widget = FocusableWidget(window_, control);
+        return widget != nullptr && Reachable(*widget);
+    };
+    if (const Control* first = FirstFocus(controls, reachable))
+        FocusableWidget(window_, *first)->setFocus(Qt::OtherFocusReason);
 }
 
 QRect VisibleArea(const QWidget& widget) {

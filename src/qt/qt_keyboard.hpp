@@ -20,11 +20,10 @@ class WindowBinder;
 // The keyboard's way through one window. Every control that takes a gesture takes the focus: the lists,
 // fields and buttons as Qt's widgets do, and the picture buttons, links and copyable figures too, which
 // Enter and Space press (a picture or a link) and Ctrl+C copies (a figure, through its own copy gesture).
-// Tab visits the controls in the order of the layout — rows top to bottom, each right to left, a container's
-// controls together — and passes over what is out of view (a panel waiting at the window's left, a picture
-// behind another). Shortcuts, as the windows name them (ui/keyboard_shortcuts.hpp), press their controls
-// through the same handlers as the mouse or close their window as its close box would. A shortcut shows in
-// its control's tooltip.
+// Tab visits the controls in the order of the layout (ui/tab_order.hpp) and passes over what is out of view
+// (a panel waiting at the window's left, a picture behind another). Shortcuts, as the windows name them
+// (ui/keyboard_shortcuts.hpp), press their controls through the same handlers as the mouse or close their
+// window as its close box would. A shortcut shows in its control's tooltip.
 class WindowKeyboard {
   public:
     explicit WindowKeyboard(WindowBinder& window);
