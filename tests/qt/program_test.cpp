@@ -164,16 +164,13 @@ TEST_F(ProgramTest, DecliningThePrintQuestionWritesNothing) {
 TEST_F(ProgramTest, AboutWindowTakesTheMainWindowsPlaceAndGivesItBack) {
     QWidget* main = binding.WidgetOf(Main());
     QTest::mouseClick(WidgetOf("Image4"), Qt::LeftButton);
-    Window* about = nullptr;
-    for (Window* window : app.Windows()) {
-        if (window->Name() == "Form2") about = window;
-    }
+    Window* about = Shown("Form2");
     ASSERT_NE(about, nullptr);
     QWidget* aboutWidget = binding.WidgetOf(*about);
     ASSERT_NE(aboutWidget, nullptr);
     EXPECT_TRUE(aboutWidget->isVisible());
     EXPECT_FALSE(main->isVisible());
-    QTest::mouseClick(binding.WidgetOf(*about->Find("Image3")), Qt::LeftButton);
+    QTest::mouseClick(WidgetIn(*about, "Image3"), Qt::LeftButton);
     Spin(20);
     EXPECT_TRUE(main->isVisible());
 }
