@@ -71,7 +71,7 @@ class ControlBinder {
     // A container's child was bound under this binder's widget.
     virtual void ChildBound() {}
     // The widget has become visible on the screen (itself, its container or its window shown).
-    virtual void Shown() {}
+    void Shown();
 
   protected:
     class ApplyScope {
@@ -90,9 +90,11 @@ class ControlBinder {
     // Copies one property; the base handles what every kind shares.
     virtual void Apply(Property property);
     void ApplyAll();
-    // True while ApplyAll copies everything: work that depends on several properties waits for AppliedAll.
-    bool ApplyingAll() const { return applyingAll_; }
-    virtual void AppliedAll() {}
+    // Measuring a caption to fit it into its control is the costly part of binding one, so a fit asked for
+    // waits until ApplyAll has copied everything (it depends on several properties) and the widget is on
+    // the screen (a hidden one may hold a text it never shows), and is then done once by Fit.
+    void RequestFit();
+    virtual void Fit() {}
     // Replaces the widget by a new one (a text box turning multi-line, a check box turning graphical).
     void Rebuild();
 
@@ -113,6 +115,7 @@ class ControlBinder {
     std::weak_ptr<LifeToken> token_;
     int applying_ = 0;
     bool applyingAll_ = false;
+    bool fitPending_ = false;
     bool created_ = false;
     bool container_ = false;
 };

@@ -125,7 +125,20 @@ void ControlBinder::ApplyAll() {
     applyingAll_ = true;
     for (Property property : kAll) Apply(property);
     applyingAll_ = outer;
-    if (!outer) AppliedAll();
+    if (!outer && fitPending_) RequestFit();
+}
+
+void ControlBinder::RequestFit() {
+    if (applyingAll_ || control_ == nullptr || widget_ == nullptr || !widget_->isVisible()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
+    Fit();
+}
+
+void ControlBinder::Shown() {
+    if (fitPending_) RequestFit();
 }
 
 void ControlBinder::Apply(Property property) {
@@ -352,46 +365,30 @@ class LabelBinder : public ControlBinder {
         switch (property) {
             case Property::Text:
                 label_->setText(ToDisplayText(Model().Caption()));
-                Fit();
+                RequestFit();
                 Owner().Accessibility().TextChanged(*this);
                 break;
             case Property::Style:
                 label_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
                 label_->setAutoFillBackground(Model().Back() == BackStyle::Opaque);
-                Fit();
+                RequestFit();
                 break;
             case Property::Geometry:
                 ControlBinder::Apply(property);
-                Fit();
+                RequestFit();
                 break;
             default:
                 ControlBinder::Apply(property);
         }
     }
 
-    void ApplyFont() override { Fit(); }
-    void AppliedAll() override {
-        if (fitPending_) Fit();
-    }
+    void ApplyFont() override { RequestFit(); }
 
-  public:
-    void Shown() override {
-        if (fitPending_) Fit();
-    }
-
-  private:
     // The face, size and wrapping that show the caption within the label. The layout was made for a narrower
     // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
     // does not wrap, and a caption too big for its label steps down a pixel or two rather than lose its end.
-    // Measuring is the costly part of binding a label, so it waits until the label is on the screen (a
-    // hidden one may hold a long text it never shows) and is done once for all of ApplyAll's properties.
-    void Fit() {
-        if (control_ == nullptr || label_ == nullptr) return;
-        if (ApplyingAll() || !label_->isVisible()) {
-            fitPending_ = true;
-            return;
-        }
-        fitPending_ = false;
+    void Fit() override {
+        if (label_ == nullptr) return;
         const Label& label = Model();
         const QString text = label_->text();
         const QFont control = ToQFont(label.GetFont(), FontRole::Control);
@@ -442,7 +439,6 @@ class LabelBinder : public ControlBinder {
     }
 
     QPointer<LabelWidget> label_;
-    bool fitPending_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1126,14 +1122,11 @@ class ButtonBinder : public ControlBinder {
         }
     }
 
-    // A caption wider than its button steps down a pixel or two rather than lose its ends. Measured once the
-    // button is on the screen, as a label's caption is.
-    void ApplyFont() override {
-        if (ApplyingAll() || !button_->isVisible()) {
-            fontPending_ = true;
-            return;
-        }
-        fontPending_ = false;
+    void ApplyFont() override { RequestFit(); }
+
+    // A caption wider than its button steps down a pixel or two rather than lose its ends.
+    void Fit() override {
+        if (button_ == nullptr) return;
         const QFont control = ToQFont(control_->GetFont(), FontRole::Control);
         // The style's frame and margins inside a push button, or the box beside a check box's caption.
         const int room = button_->width() - (graphical_ ? 8 : 22);
@@ -1143,14 +1136,6 @@ class ButtonBinder : public ControlBinder {
             chosen.setPixelSize(control.pixelSize() - step);
         }
         if (button_->font() != chosen) button_->setFont(chosen);
-    }
-    void AppliedAll() override {
-        if (fontPending_) ApplyFont();
-    }
-
-  public:
-    void Shown() override {
-        if (fontPending_ && control_ != nullptr && button_ != nullptr) ApplyFont();
     }
 
   private:
@@ -1166,7 +1151,6 @@ class ButtonBinder : public ControlBinder {
 
     QPointer<QAbstractButton> button_;
     bool graphical_ = false;
-    bool fontPending_ = false;
 };
 
 class CheckBoxBinder : public ButtonBinder {
