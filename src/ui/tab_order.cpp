@@ -89,7 +89,8 @@ class TabLayout {
   public:
     TabLayout(const Window& window, const TabOrderFilter& filter) : filter_(filter) {
         for (const Control* control : window.Controls()) {
-            if (control->Visible() && filter.present(*control))
+            // `present` first: while a window's controls are being destroyed, the others may be half gone.
+            if (filter.present(*control) && control->Visible())
                 children_[control->Container()].push_back(control);
         }
     }

@@ -8,8 +8,9 @@
 namespace zanbarud {
 
 // Which of a window's controls the keyboard's order holds. `present` leaves a control out together with all
-// it holds (one whose widget is going, say); `focusable` tells whether a present control takes the focus
-// itself. A hidden control and all it holds are always out until shown.
+// it holds, and is asked before anything else is read from the control: while a window's controls are being
+// destroyed, the order can be asked for with some of them half gone. `focusable` tells whether a present
+// control takes the focus itself. A hidden control and all it holds are always out until shown.
 struct TabOrderFilter {
     std::function<bool(const Control&)> present;
     std::function<bool(const Control&)> focusable;
