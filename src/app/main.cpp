@@ -37,10 +37,14 @@ int RunDesktop(int argc, char** argv) {
     zanbarud::Program program(app, services);
     binding.Sync();
 
-    // For measuring start-up: the time to the main window's first paint.
+    // For measuring start-up: the time to the main window's first paint, and what that paint shows.
     const char* quitAfterPaint = std::getenv("ZANBARUD_QUIT_AFTER_PAINT");
     if (quitAfterPaint != nullptr && std::strcmp(quitAfterPaint, "1") == 0) {
-        if (QWidget* main = binding.WidgetOf(program.MainWindow())) zanbarud::QuitAfterFirstPaint(*main);
+        const char* firstScreen = std::getenv("ZANBARUD_FIRST_SCREEN_FILE");
+        if (QWidget* main = binding.WidgetOf(program.MainWindow())) {
+            zanbarud::QuitAfterFirstPaint(
+                *main, firstScreen != nullptr ? QString::fromLocal8Bit(firstScreen) : QString());
+        }
     }
 
     program.Start();

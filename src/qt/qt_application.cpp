@@ -9,8 +9,10 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "qt/picture_files.hpp"
+#include "qt/qt_first_screen.hpp"
 #include "qt/qt_fonts.hpp"
 
 // Q_INIT_RESOURCE declares a function at global scope, so it cannot be used inside a namespace.
@@ -46,24 +48,33 @@ namespace {
 
 class QuitOnPaint : public QObject {
   public:
-    explicit QuitOnPaint(QObject* parent) : QObject(parent) {}
+    QuitOnPaint(QWidget& window, QString firstScreenPath)
+        : QObject(&window), window_(&window), firstScreenPath_(std::move(firstScreenPath)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             // After the paint has been delivered, not inside it.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+            QTimer::singleShot(0, qApp, [this] {
+                const bool written =
+                    firstScreenPath_.isEmpty() || WriteFirstScreen(*window_, firstScreenPath_);
+                QCoreApplication::exit(written ? 0 : 1);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    QWidget* window_;
+    QString firstScreenPath_;
     bool done_ = false;
 };
 
 }  // namespace
 
-void QuitAfterFirstPaint(QWidget& window) { window.installEventFilter(new QuitOnPaint(&window)); }
+void QuitAfterFirstPaint(QWidget& window, const QString& firstScreenPath) {
+    window.installEventFilter(new QuitOnPaint(window, firstScreenPath));
+}
 
 }  // namespace zanbarud

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
 class QIcon;
 class QWidget;
@@ -18,7 +20,8 @@ QIcon WindowIcon();
 // closes — the main window hides while a secondary one takes its place, and only the exit icon quits.
 void ConfigureApplication(QApplication& application);
 
-// For measuring start-up: quits the event loop as soon as `window` has painted once.
-void QuitAfterFirstPaint(QWidget& window);
+// For measuring start-up: quits the event loop as soon as `window` has painted once, after writing what it
+// shows to `firstScreenPath` when one is given (see WriteFirstScreen); a failed write exits with status 1.
+void QuitAfterFirstPaint(QWidget& window, const QString& firstScreenPath = {});
 
 }  // namespace zanbarud
