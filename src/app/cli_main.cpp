@@ -14,6 +14,7 @@
 #include "app/cli_command.hpp"
 #include "app/cli_options.hpp"
 #include "app/cli_script.hpp"
+#include "model/program_version.hpp"
 
 namespace zanbarud {
 namespace {
@@ -96,7 +97,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kCliSuccess;
     }
     if (args.front() == "--version") {
-        out << kProgram << ' ' << ZANBARUD_VERSION << '\n';
+        out << kProgram << ' ' << kProgramVersion << '\n';
         return kCliSuccess;
     }
     const CliCommand* command = FindCommand(args.front());

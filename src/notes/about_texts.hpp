@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/program_version.hpp"
 #include "notes/notes_colour.hpp"
 
 namespace zanbarud {
 
 // Label7, the name and version at the top.
-inline constexpr std::string_view kAboutProgramName = "زنبرود 4.1";
+inline constexpr std::string_view kAboutProgramName = kProgramNameAndVersion;
 // The first two lines of Label2; its third line is the credit text.
 inline constexpr std::string_view kAboutVersionLine = "هذا هو الإصدار 4.0 لبرنامج زنبرود";
 inline constexpr std::string_view kAboutFeedbackRequestLine =

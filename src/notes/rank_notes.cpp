@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "model/health_hours_allowance.hpp"
 #include "model/numbers.hpp"
 
 namespace zanbarud {
@@ -22,70 +24,64 @@ enum HealthAllowance {
     kHealthAllowanceCount
 };
 
-using HealthAllowanceRow = std::array<std::string_view, kHealthAllowanceCount>;
-using LevelValues = std::array<std::string_view, 7>;  // levels 1 to 7
+using HealthAllowanceRow = std::array<std::string, kHealthAllowanceCount>;
+using LevelValues = std::array<std::string_view, kHealthLevelCount>;  // levels 1 to 7
 
 // Each health scale numbers its levels 1 to 7; a rank code is the scale code followed by the level digit.
+// The first allowance, the hours allowance, is the one the step details pay: its percentages are
+// HealthHoursAllowancePercent's, not kept here.
 struct HealthScaleAllowances {
     int scaleCode;
-    std::array<LevelValues, kHealthAllowanceCount> values;  // by HealthAllowance, then by level
+    std::array<LevelValues, kHealthAllowanceCount - 1> values;  // from ForensicPercent on, then by level
 };
 
 // Values are kept as the texts shown: a range such as "500-1500" is printed as it stands. "0" means the
 // cadre does not receive that allowance.
 constexpr std::array<HealthScaleAllowances, 8> kHealthScales = {{
     {91,
-     {{{"70", "65", "60", "55", "50", "45", "40"},
-       {"50", "50", "50", "50", "40", "40", "40"},
+     {{{"50", "50", "50", "50", "40", "40", "40"},
        {"3000", "3000", "3000", "3000", "3000", "3000", "3000"},
        {"1500", "1500", "1500", "1500", "1500", "1500", "1500"},
        {"600", "600", "600", "600", "600", "600", "600"},
        {"0", "0", "0", "0", "0", "0", "0"}}}},
     {92,
-     {{{"70", "65", "60", "55", "50", "45", "40"},
-       {"50", "50", "50", "50", "40", "40", "40"},
+     {{{"50", "50", "50", "50", "40", "40", "40"},
        {"2500", "2500", "2500", "2500", "2500", "2500", "2000"},
        {"1250", "1250", "1250", "1250", "1250", "1250", "1000"},
        {"600", "600", "600", "600", "600", "600", "600"},
        {"0", "0", "0", "0", "0", "0", "0"}}}},
     {93,
-     {{{"70", "65", "60", "55", "50", "45", "40"},
-       {"50", "50", "50", "50", "40", "40", "40"},
+     {{{"50", "50", "50", "50", "40", "40", "40"},
        {"2000", "2000", "2000", "2000", "2000", "2000", "2000"},
        {"1000", "1000", "1000", "1000", "1000", "1000", "1000"},
        {"600", "600", "600", "600", "600", "600", "600"},
        {"0", "0", "0", "0", "0", "0", "0"}}}},
     {94,
-     {{{"45", "40", "35", "30", "25", "20", "20"},
-       {"0", "0", "0", "0", "0", "0", "0"},
+     {{{"0", "0", "0", "0", "0", "0", "0"},
        {"500", "500", "500", "500", "500", "500", "500"},
        {"500", "500", "500", "500", "500", "500", "500"},
        {"600", "600", "600", "600", "600", "600", "600"},
        {"0", "0", "0", "0", "0", "0", "0"}}}},
     {95,
-     {{{"20", "20", "20", "20", "20", "20", "20"},
-       {"0", "0", "0", "0", "0", "0", "0"},
+     {{{"0", "0", "0", "0", "0", "0", "0"},
        {"500-1500", "500-1500", "500-1500", "500-1500", "500-1500", "500-1500", "500-1500"},
        {"200-1000", "200-1000", "200-1000", "200-1000", "200-1000", "200-1000", "200-1000"},
        {"600", "600", "600", "600", "600", "600", "600"},
        {"500", "500", "500", "500", "500", "500", "500"}}}},
     {96,
-     {{{"20", "20", "20", "20", "20", "20", "20"},
-       {"50", "50", "50", "50", "40", "40", "40"},
+     {{{"50", "50", "50", "50", "40", "40", "40"},
        {"500-1500", "500-1500", "500-1500", "500-1500", "500-1500", "500-1500", "500-1500"},
        {"1000", "1000", "1000", "1000", "1000", "1000", "1000"},
        {"400", "600", "600", "600", "600", "600", "600"},
        {"500", "500", "500", "500", "500", "500", "500"}}}},
     {97,
-     {{{"20", "20", "20", "20", "20", "20", "20"},
-       {"25", "25", "25", "25", "25", "25", "25"},
+     {{{"25", "25", "25", "25", "25", "25", "25"},
        {"1200", "1200", "1200", "1200", "1200", "1200", "1200"},
        {"1200", "1200", "1200", "1200", "1200", "1200", "1200"},
        {"400", "600", "600", "600", "600", "600", "600"},
        {"500", "500", "500", "500", "500", "500", "500"}}}},
     {98,
-     {{{"20", "20", "20", "20", "20", "20", "20"},
-       {"25", "25", "25", "25", "25", "25", "25"},
+     {{{"25", "25", "25", "25", "25", "25", "25"},
        {"800", "800", "800", "800", "800", "800", "800"},
        {"600", "600", "600", "600", "600", "600", "600"},
        {"400", "600", "600", "600", "600", "600", "600"},
@@ -189,14 +185,16 @@ constexpr std::array<HealthGroup, 5> kHealthGroups = {{
 std::optional<HealthAllowanceRow> FindHealthAllowanceRow(RankCode code) {
     const int scaleCode = code / 10;
     const int level = code % 10;
-    if (level < 1 || level > 7) {
+    const std::optional<int> hoursPercent = HealthHoursAllowancePercent(scaleCode, level);
+    if (!hoursPercent) {
         return std::nullopt;
     }
     for (const HealthScaleAllowances& scale : kHealthScales) {
         if (scale.scaleCode == scaleCode) {
             HealthAllowanceRow row;
-            for (int kind = 0; kind < kHealthAllowanceCount; ++kind) {
-                row[kind] = scale.values[kind][level - 1];
+            row[FullTimePercent] = std::to_string(*hoursPercent);
+            for (int kind = FullTimePercent + 1; kind < kHealthAllowanceCount; ++kind) {
+                row[kind] = scale.values[kind - 1][level - 1];
             }
             return row;
         }
@@ -213,7 +211,7 @@ std::string HealthNotes(RankCode code) {
     }
     std::string text;
     for (int kind = 0; kind < kHealthAllowanceCount; ++kind) {
-        const std::string_view value = (*row)[kind];
+        const std::string& value = (*row)[kind];
         // "0" marks an allowance the cadre does not get; a range counts by its lower bound.
         if (ParseNumber(value) > 0) {
             const HealthAllowanceLine& line = kHealthAllowanceLines[kind];

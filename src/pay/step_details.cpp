@@ -1,49 +1,18 @@
 #include "pay/step_details.hpp"
 
-#include <array>
-
 #include "model/catalogue.hpp"
+#include "model/health_hours_allowance.hpp"
 #include "model/numbers.hpp"
+#include "model/program_version.hpp"
 #include "pay/step_ladder.hpp"
 
 namespace zanbarud {
-namespace {
-
-constexpr std::string_view kProgramTitle = "برنامج زنبرود 4.1";
-
-constexpr int kHealthLevels = 7;
-using HealthFactorRow = std::array<double, kHealthLevels>;
-
-// Doctors' allowance falls by five points a level; pharmacists start lower and stop at 20%; every other
-// health cadre has a flat 20%.
-constexpr HealthFactorRow kDoctorFactors = {0.70, 0.65, 0.60, 0.55, 0.50, 0.45, 0.40};
-constexpr HealthFactorRow kPharmacistFactors = {0.45, 0.40, 0.35, 0.30, 0.25, 0.20, 0.20};
-constexpr HealthFactorRow kOtherHealthFactors = {0.20, 0.20, 0.20, 0.20, 0.20, 0.20, 0.20};
-
-const HealthFactorRow* HealthFactorRowOf(int scaleCode) {
-    switch (scaleCode) {
-        case 91:
-        case 92:
-        case 93:
-            return &kDoctorFactors;
-        case 94:
-            return &kPharmacistFactors;
-        case 95:
-        case 96:
-        case 97:
-        case 98:
-            return &kOtherHealthFactors;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
 
 std::optional<double> HealthAllowanceFactor(int scaleCode, int rankListPosition) {
-    const HealthFactorRow* row = HealthFactorRowOf(scaleCode);
-    if (row == nullptr || rankListPosition < 0 || rankListPosition >= kHealthLevels) return std::nullopt;
-    return (*row)[static_cast<std::size_t>(rankListPosition)];
+    if (rankListPosition < 0 || rankListPosition >= kHealthLevelCount) return std::nullopt;
+    const std::optional<int> percent = HealthHoursAllowancePercent(scaleCode, rankListPosition + 1);
+    if (!percent) return std::nullopt;
+    return *percent / 100.0;
 }
 
 StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPosition,
@@ -57,7 +26,7 @@ StepDetails ComputeStepDetails(int sectorCode, int scaleCode, int rankListPositi
     if (IsMilitaryScale(scaleCode)) {
         // The military cell shows the subsistence allowance instead of an hour value.
         details.HourValue = FormatNumber(kMilitarySubsistenceAllowance);
-    } else if (HealthFactorRowOf(scaleCode) != nullptr) {
+    } else if (IsHealthScale(scaleCode)) {
         // The hours allowance is a share of the level's first-step salary, the same on every step; it is
         // shown unrounded. A level beyond the table gets no allowance.
         const double firstSalary = ParseNumber(LadderBasicText(ladderBasics, 0));

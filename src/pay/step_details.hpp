@@ -7,6 +7,7 @@
 
 #include "model/mandate_rates.hpp"
 #include "model/rank_parameters.hpp"
+#include "pay/step_ladder.hpp"
 
 namespace zanbarud {
 
@@ -25,13 +26,12 @@ struct StepDetails {
     std::string NetWithCostOfLiving;       // Label2(18)
 };
 
-inline constexpr double kRetirementDeductionRate = 0.09;
 // The hour value divides the monthly basic salary by 155 working hours, whatever the rank.
 inline constexpr double kWorkingHoursPerMonth = 155;
 
-// The health hours allowance is the rank's first-step salary times this factor, chosen by the health
-// scale (91 to 98) and the level's position in the rank list (0 for the first level, up to 6). Nothing
-// for any other scale code or position.
+// The health hours allowance is the rank's first-step salary times this factor: HealthHoursAllowancePercent
+// of the health scale (91 to 98) and of the level at this position in the rank list (0 for the first
+// level, up to 6), as a fraction. Nothing for any other scale code or position.
 std::optional<double> HealthAllowanceFactor(int scaleCode, int rankListPosition);
 
 // The figures of the selected step, without any window.

@@ -15,8 +15,9 @@ struct StepRow {
     double Net = 0;     // Basic × 0.91 + Transport (+ 500 for the military); unrounded, no cost of living
 };
 
-// The retirement deduction is 9% of the basic salary, so the ladder's net keeps 91% of it.
-inline constexpr double kNetShareOfBasic = 0.91;
+// The retirement deduction is 9% of the basic salary, so the ladder's net keeps the rest of it (91%).
+inline constexpr double kRetirementDeductionRate = 0.09;
+inline constexpr double kNetShareOfBasic = 1 - kRetirementDeductionRate;
 // The military subsistence allowance ("بدل إعاشة") is part of every military net salary.
 inline constexpr double kMilitarySubsistenceAllowance = 500;
 

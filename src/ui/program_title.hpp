@@ -1,10 +1,4 @@
 #pragma once
 
-#include <string_view>
-
-namespace zanbarud {
-
-// Every message box of the program carries this title, and the main window's caption begins with it.
-inline constexpr std::string_view kProgramTitle = "برنامج زنبرود 4.1";
-
-}  // namespace zanbarud
+// The windows name the program's title through this header; the title follows the project's version.
+#include "model/program_version.hpp"
