@@ -39,6 +39,9 @@ class Form1 : public Window, public MainWindowState {
     static constexpr int kPanelCount = 8;
     // Option1(3) "حساب نسبة": the panel shown at start-up and whenever the chosen one is unavailable.
     static constexpr int kDefaultPanel = 3;
+    // Option1(4) "نهاية الخدمة" and Option1(5) "خارج دوام": the buttons the selections enable or disable.
+    static constexpr int kGratuityPanel = 4;
+    static constexpr int kOvertimePanel = 5;
     static constexpr double kWideWidth = 10110;
     static constexpr double kNarrowWidth = 5775;
 
@@ -95,7 +98,6 @@ class Form1 : public Window, public MainWindowState {
     AdditionPanel& Addition() { return addition_; }
     GratuityPanel& Gratuity() { return gratuity_; }
     OvertimePanel& Overtime() { return overtime_; }
-    PercentagePanel& Percentage() { return percentage_; }
     LeavePanel& Leave() { return leave_; }
 
   private:

@@ -14,15 +14,10 @@ namespace {
 constexpr int kMilitarySectorPosition = 3;
 // List position 0 is "عام".
 constexpr int kGeneralSectorPosition = 0;
-constexpr int kOvertimePanel = 5;
-constexpr int kGratuityPanel = 4;
-
-// The scale code written in front of the rank's list position: 7 and 1 give 71.
-long long ScaleThenPosition(int scaleCode, int position) {
-    long long shift = 10;
-    while (shift <= position) shift *= 10;
-    return static_cast<long long>(scaleCode) * shift + position;
-}
+// The teacher level dialog moves a teacher from the second to the fifth level (rank list positions 1 to 4),
+// the levels that have a higher one to move to.
+constexpr int kFirstImprovableTeacherPosition = 1;
+constexpr int kLastImprovableTeacherPosition = 4;
 
 }  // namespace
 
@@ -48,9 +43,8 @@ void Form1::SelectSector() {
     if (sectorCode == kHealthSectorCode) label2_[15]->SetCaption(form1_texts::kHeadingHealthHours);
     if (sectorCode == kMilitarySectorCode) label2_[15]->SetCaption(form1_texts::kHeadingSubsistence);
 
-    const bool military = combo3_.ListIndex() == kMilitarySectorPosition;
-    pension_.FillYears(military);
-    settlement_.FillYears(military);
+    pension_.FillYears();
+    settlement_.FillYears();
 }
 
 void Form1::SelectScale() {
@@ -190,14 +184,9 @@ void Form1::WriteParameterCells(const std::optional<RankParameters>& parameters)
 }
 
 void Form1::SettleTeacherButton() {
-    // Only the teachers' scale (7) with the list positions 1 to 4 forms a number between 70 and 75: the
-    // second to the fifth level, which have a higher level to move to.
-    command2_.SetEnabled(false);
-    const std::optional<int> scaleCode = ScaleCode();
     const int position = combo2_.ListIndex();
-    if (!scaleCode || *scaleCode < 0 || position < 0) return;
-    const long long formed = ScaleThenPosition(*scaleCode, position);
-    if (formed > 70 && formed < 75) command2_.SetEnabled(true);
+    command2_.SetEnabled(ScaleCode() == kTeachersScaleCode && position >= kFirstImprovableTeacherPosition &&
+                         position <= kLastImprovableTeacherPosition);
 }
 
 void Form1::SettleOvertimeButton() {

@@ -33,7 +33,7 @@ void Form1::StartUp() {
     combo3_.SetListIndex(0);
 
     mandate_.FillDays();
-    settlement_.FillYears(false);
+    settlement_.FillYears();
     gratuity_.FillTeacherYears();
     settlement_.SelectNoMonths();
     pension_.SelectNoMonths();

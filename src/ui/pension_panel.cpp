@@ -1,12 +1,10 @@
 #include "ui/pension_panel.hpp"
 
-#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "calculators/pension_calculator.hpp"
-#include "model/catalogue.hpp"
 #include "model/numbers.hpp"
+#include "pay/step_ladder.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -48,10 +46,9 @@ PensionPanel::PensionPanel(Window& form, MainWindowState& host, Services& servic
 
 Frame& PensionPanel::PanelFrame() { return *frame_; }
 
-void PensionPanel::FillYears(bool militarySector) {
+void PensionPanel::FillYears() {
     combo6_->Clear();
-    const int sectorCode = militarySector ? kMilitarySectorCode : 0;
-    for (const std::string& entry : PensionYearEntries(sectorCode)) combo6_->AddItem(entry);
+    for (const std::string& entry : PensionYearEntries(host_.SectorCode())) combo6_->AddItem(entry);
     combo6_->SetListIndex(0);
 }
 
@@ -67,10 +64,7 @@ void PensionPanel::Recompute() {
     const int yearsIndex = combo6_->ListIndex();
     const bool lastYearsEntry = yearsIndex >= 0 && yearsIndex == combo6_->ListCount() - 1;
     const int step = host_.StepIndex();
-    const std::vector<std::string>& ladder = host_.LadderBasics();
-    const double basic = (step >= 0 && static_cast<std::size_t>(step) < ladder.size())
-                             ? ParseNumber(ladder[static_cast<std::size_t>(step)])
-                             : 0;
+    const double basic = ParseNumber(LadderBasicText(host_.LadderBasics(), step));
     const PensionResult result = ComputePension(
         host_.ScaleCode().value_or(0), basic, step + 1, static_cast<int>(ParseNumber(combo6_->Text())),
         static_cast<int>(ParseNumber(combo10_->Text())), lastYearsEntry);

@@ -16,9 +16,9 @@ class PensionPanel : public CalculatorPanel {
 
     Frame& PanelFrame() override;
 
-    // The sector selection refills Combo6: "18"–"35" for the military sector (position 3 of the sector
-    // list), "20"–"40" otherwise, then selects the first entry (which computes).
-    void FillYears(bool militarySector);
+    // The sector selection refills Combo6: "18"–"35" for the military sector (the host's SectorCode),
+    // "20"–"40" otherwise, then selects the first entry (which computes).
+    void FillYears();
     // Start-up: the fixed months "0"–"11" and entry "0" of Combo10 selected.
     void SelectNoMonths();
     // The Click handler of Combo6 (and of Combo10); the step selection runs it too.

@@ -28,7 +28,6 @@ class Program : public SecondaryWindows {
     void Start();
 
     Application& App() { return app_; }
-    Services& GetServices() { return services_; }
     Form1& MainWindow() { return *form1_; }
 
     void ShowAbout() override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calculators/settlement_calculator.hpp"
-#include "model/catalogue.hpp"
 #include "model/numbers.hpp"
 #include "ui/input_filter.hpp"
 
@@ -44,10 +43,9 @@ SettlementPanel::SettlementPanel(Window& form, MainWindowState& host, Services& 
 
 Frame& SettlementPanel::PanelFrame() { return *frame_; }
 
-void SettlementPanel::FillYears(bool militarySector) {
+void SettlementPanel::FillYears() {
     combo5_->Clear();
-    const int sectorCode = militarySector ? kMilitarySectorCode : 0;
-    for (const std::string& entry : SettlementYearEntries(sectorCode)) combo5_->AddItem(entry);
+    for (const std::string& entry : SettlementYearEntries(host_.SectorCode())) combo5_->AddItem(entry);
     combo5_->SetListIndex(0);
 }
 

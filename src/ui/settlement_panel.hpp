@@ -16,9 +16,9 @@ class SettlementPanel : public CalculatorPanel {
 
     Frame& PanelFrame() override;
 
-    // The sector selection (and start-up) refill Combo5: "1"–"17" for the military sector (position 3 of the
-    // sector list), "1"–"24" otherwise, then select "1" (which computes).
-    void FillYears(bool militarySector);
+    // The sector selection (and start-up) refill Combo5: "1"–"17" for the military sector (the host's
+    // SectorCode), "1"–"24" otherwise, then select "1" (which computes).
+    void FillYears();
     // Start-up: the fixed months "0"–"11" and entry "0" of Combo9 selected.
     void SelectNoMonths();
     // The Click handler of Combo5 (and of Combo9); the step selection runs it too.

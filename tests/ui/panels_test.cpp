@@ -100,7 +100,7 @@ class PanelsTest : public ::testing::Test {
         SelectScale(kCivilServantScale);
         SelectRank(0);
         mandate.FillDays();
-        settlement.FillYears(false);
+        settlement.FillYears();
         gratuity.FillTeacherYears();
         settlement.SelectNoMonths();
         pension.SelectNoMonths();
@@ -138,9 +138,8 @@ class PanelsTest : public ::testing::Test {
     void SelectSector(int position) {
         host.sectorPosition = position;
         host.sectorCode = ListSectors()[static_cast<std::size_t>(position)].code;
-        const bool military = host.sectorCode == kMilitarySectorCode;
-        pension.FillYears(military);
-        settlement.FillYears(military);
+        pension.FillYears();
+        settlement.FillYears();
     }
     void SelectScale(std::optional<int> scaleCode) { host.scaleCode = scaleCode; }
 
