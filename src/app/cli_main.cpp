@@ -1,5 +1,10 @@
 #include "app/cli_main.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -7,8 +12,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
+#else
+#include <unistd.h>
 #endif
 
 #include "app/cli_command.hpp"
@@ -77,36 +82,76 @@ void PrintUsage(std::ostream& out) {
            "cost-of-living rate when --rate is not given (5% before 1430, 10% in 1430, 15% after it).\n"
            "A scale is given by its ScaleCode and a rank by its own code within the scale (0 for the daily\n"
            "wage, 1 to 7 for the health levels); \"zanbarud catalogue\" lists them.\n"
-           "Options are written \"--name value\" or \"--name=value\"; \"zanbarud COMMAND --help\" shows "
-           "one.\n"
-           "Exit status: 0 on success, 1 when a script had a bad line, 2 for a bad option or an unknown "
-           "code.\n";
+           "Options are written \"--name value\" or \"--name=value\", before or after the command's name;\n"
+           "\"zanbarud COMMAND --help\" shows one command. --date takes the days the Hijri calendar counts,\n"
+        << kHijriDateRange
+        << ".\n"
+           "Exit status: 0 on success, 1 when a script had a bad line or the output could not be written,\n"
+           "2 for a bad option, an unknown code or a script that cannot be read.\n";
 }
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
-}  // namespace
+// The GNU form: name and version, the copyright, the licence and its warranty line.
+void PrintVersion(std::ostream& out) {
+    out << kProgram << ' ' << kProgramVersion
+        << "\n"
+           "Copyright (C) 2026 The Zanbarud project\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// Where the command's name stands: the first argument that names a command, so that options may come
+// before it ("zanbarud --date 2008-01-01 step …"). No option's value is ever a command's name. The search
+// ends at "--": what follows it is positional (a script file may well be called "notes").
+std::size_t CommandPosition(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (FindCommand(args[i]) != nullptr) return i;
+    }
+    return args.size();
+}
+
+// For the message when no command is named: the first argument that is neither an option nor, by its
+// place after one, an option's value.
+const std::string* FirstNonOption(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind('-', 0) != 0) return &arg;
+        if (arg.find('=') == std::string::npos && i + 1 < args.size() && args[i + 1].rfind('-', 0) != 0) ++i;
+    }
+    return nullptr;
+}
+
+int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintUsage(err);
         return kCliUsageError;
     }
-    if (IsHelp(args.front())) {
-        PrintUsage(out);
-        return kCliSuccess;
-    }
     if (args.front() == "--version") {
-        out << kProgram << ' ' << kProgramVersion << '\n';
+        PrintVersion(out);
         return kCliSuccess;
     }
-    const CliCommand* command = FindCommand(args.front());
-    if (command == nullptr) {
-        err << kProgram << ": unknown command '" << args.front() << "'; " << kProgram
-            << " --help lists the commands\n";
+    const std::size_t position = CommandPosition(args);
+    if (position == args.size()) {
+        if (std::find_if(args.begin(), args.end(), IsHelp) != args.end()) {
+            PrintUsage(out);
+            return kCliSuccess;
+        }
+        const std::string* unknown = FirstNonOption(args);
+        err << kProgram << ": ";
+        if (unknown != nullptr) {
+            err << "unknown command '" << *unknown << "'";
+        } else {
+            err << "no command given";
+        }
+        err << "; " << kProgram << " --help lists the commands\n";
         return kCliUsageError;
     }
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    const CliCommand* command = FindCommand(args[position]);
+    // The command sees its options in the order given, those before its name first.
+    std::vector<std::string> rest(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(position));
+    rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(position) + 1, args.end());
     for (const std::string& arg : rest) {
         if (arg == "--") break;
         if (IsHelp(arg)) {
@@ -127,15 +172,49 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 }
 
+constexpr std::string_view kLostOutput = ": the output could not be written";
+
+int CloseDescriptor(int fd) {
+#ifdef _WIN32
+    return _close(fd);
+#else
+    return close(fd);
+#endif
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const int status = RunArguments(args, out, err);
+    // Output that never arrived is no success, whether it failed while the command wrote or only now, when
+    // the last of it leaves the buffer.
+    if (!out.flush()) {
+        err << kProgram << kLostOutput << '\n';
+        return status == kCliUsageError ? status : 1;
+    }
+    return status;
+}
+
 int RunCommandLine(int argc, char** argv) {
 #ifdef _WIN32
     // The output is exactly the bytes a command writes (the notes keep their CR LF); a text-mode stdout
     // would turn every LF into CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
 #endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return RunCommandLine(args, std::cout, std::cerr);
+    const int status = RunCommandLine(args, std::cout, std::cerr);
+    if (std::cout.fail()) return status;  // said already
+    // Closing is the last chance for a write to fail (a file system that reports only then). The stream
+    // stays open, empty, for whatever flushes it at exit; only its descriptor goes. A descriptor that was
+    // never open is no failure when nothing was written to it: a write would have failed above.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || (CloseDescriptor(fileno(stdout)) != 0 && errno != EBADF)) {
+        std::cerr << kProgram << kLostOutput << ": " << std::strerror(errno) << '\n';
+        return status == kCliUsageError ? status : 1;
+    }
+    return status;
 }
 
 }  // namespace zanbarud

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/clock.hpp"
+#include "platform/icu_calendar.hpp"
 
 namespace zanbarud {
 namespace {
@@ -33,6 +34,11 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text) {
     IsoDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
     if (date.year < 1 || !IsValid(DateTime{date.year, date.month, date.day})) return std::nullopt;
     return date;
+}
+
+bool IsHijriDay(const IsoDate& date) {
+    // Before its first day ICU's calendar counts years 0 and below; a calendar without its data gives 0.
+    return IcuCalendar().HijriYear(DateTime{date.year, date.month, date.day}) >= 1;
 }
 
 std::optional<long long> ParseWholeNumber(std::string_view text) {
@@ -124,6 +130,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, std::span<const
             parsed.date_ = ParseIsoDate(*value);
             if (!parsed.date_)
                 throw CliError("--date needs a real day written YYYY-MM-DD, not '" + *value + "'");
+            if (!IsHijriDay(*parsed.date_))
+                throw CliError("--date must be a day the Hijri calendar counts, " +
+                               std::string(kHijriDateRange) + ", not '" + *value + "'");
         }
         parsed.values_.emplace(name, std::move(value));
     }

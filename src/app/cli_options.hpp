@@ -28,6 +28,13 @@ struct IsoDate {
 // Exactly four, two and two digits joined by '-', naming a day that exists (leap years included).
 std::optional<IsoDate> ParseIsoDate(std::string_view text);
 
+// Whether the Hijri calendar can place the day (year 1 AH onwards); a --date it cannot is refused.
+bool IsHijriDay(const IsoDate& date);
+
+// Those days, for the messages: from 1 Muharram 1 (19 July 622 in the proleptic Gregorian calendar that
+// --date is read in) to the last day --date can write. The calendar decides; this only names the range.
+inline constexpr std::string_view kHijriDateRange = "from 0622-07-19 to 9999-12-31";
+
 // A whole decimal number: an optional '-' and digits only, nothing around it.
 std::optional<long long> ParseWholeNumber(std::string_view text);
 

@@ -1,10 +1,14 @@
 #include "app/cli_script.hpp"
 
-#include <fstream>
-#include <iostream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <memory>
 
 #include "app/cli_command.hpp"
 #include "app/cli_options.hpp"
+#include "app/cli_script_input.hpp"
 
 namespace zanbarud {
 namespace {
@@ -45,6 +49,42 @@ int RunOn(std::istream& script, const DateTime& start, std::ostream& out, std::o
     return session.runner.Run(script);
 }
 
+// A script from a C stream; a read that failed is an error that names the script and says why, even
+// after the lines before it have run.
+int RunOn(std::FILE* file, const std::string& shown, const DateTime& start, std::ostream& out,
+          std::ostream& err) {
+    ScriptInputBuffer buffer(file);
+    std::istream script(&buffer);
+    const int status = RunOn(script, start, out, err);
+    if (!buffer.Failure().empty()) throw CliError("cannot read " + shown + ": " + buffer.Failure());
+    return status;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The script named FILE, or the standard input: the stream given, or the process's own when none is.
+int RunScriptOn(const std::vector<std::string>& args, std::istream* in, std::ostream& out,
+                std::ostream& err) {
+    static constexpr OptionSpec kOptions[] = {{"time"}};
+    const ParsedOptions options = ParseOptions(args, kOptions, 1);
+    const DateTime start = StartTime(options);
+    const std::vector<std::string>& files = options.Positionals();
+    constexpr std::string_view kStandardInput = "the standard input";
+    if (files.empty() || files.front() == "-") {
+        if (in == nullptr) return RunOn(stdin, std::string(kStandardInput), start, out, err);
+        const int status = RunOn(*in, start, out, err);
+        if (in->bad()) throw CliError("cannot read " + std::string(kStandardInput));
+        return status;
+    }
+    const std::string shown = "the script '" + files.front() + "'";
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(files.front().c_str(), "rb"));
+    if (!file) throw CliError("cannot read " + shown + ": " + std::strerror(errno));
+    return RunOn(file.get(), shown, start, out, err);
+}
+
 }  // namespace
 
 ScriptSession::ScriptSession(const DateTime& start, std::ostream& out, std::ostream& err)
@@ -68,18 +108,11 @@ std::optional<ClockTime> ParseClockTime(std::string_view text) {
 }
 
 int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    static constexpr OptionSpec kOptions[] = {{"time"}};
-    const ParsedOptions options = ParseOptions(args, kOptions, 1);
-    const DateTime start = StartTime(options);
-    const std::vector<std::string>& files = options.Positionals();
-    if (files.empty() || files.front() == "-") return RunOn(in, start, out, err);
-    std::ifstream file(files.front(), std::ios::binary);
-    if (!file) throw CliError("cannot read the script '" + files.front() + "'");
-    return RunOn(file, start, out, err);
+    return RunScriptOn(args, &in, out, err);
 }
 
 int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return RunScript(args, std::cin, out, err);
+    return RunScriptOn(args, nullptr, out, err);
 }
 
 }  // namespace zanbarud

@@ -17,7 +17,8 @@ namespace zanbarud {
 // `zanbarud script [FILE] [--date D] [--time T]`: starts the program's windows on fake services with the
 // clock standing at the given date and time (default: now) and replays the actions of FILE, or of the
 // standard input when FILE is absent or "-". Returns 0, 1 when some line could not be run, or throws
-// CliError for a bad option or an unreadable file.
+// CliError for a bad option or a script that cannot be read (a directory, no permission, or a read error
+// midway, reported after the lines before it have run).
 int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The same with the stream read in place of the standard input.

@@ -3,6 +3,7 @@
 #include <istream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,16 @@ struct ScriptRunner::Target {
 
 namespace {
 
-// Why a line cannot run; RunLine turns it into the error line.
-class ScriptError : public std::runtime_error {
+// Why a line cannot run; RunLine turns it into the error line. The reason is kept whole: it may quote the
+// script's own text, NUL bytes included, which a what() string would cut short.
+class ScriptError : public std::exception {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ScriptError(std::string why) : why_(std::move(why)) {}
+    const char* what() const noexcept override { return why_.c_str(); }
+    const std::string& Why() const { return why_; }
+
+  private:
+    std::string why_;
 };
 
 // A bare control name is the main window's.
@@ -155,7 +162,10 @@ std::string ScriptName(const Control& control) {
     return window == kMainWindowName ? control.Name() : window + "." + control.Name();
 }
 
-std::string EscapeScriptText(std::string_view text) {
+namespace {
+
+std::string Escape(std::string_view text, bool controlBytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -172,12 +182,26 @@ std::string EscapeScriptText(std::string_view text) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                out += c;
+            default: {
+                const auto byte = static_cast<unsigned char>(c);
+                if (controlBytes && (byte < 0x20 || byte == 0x7F)) {
+                    out += "\\x";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+            }
         }
     }
     return out;
 }
+
+}  // namespace
+
+std::string EscapeScriptText(std::string_view text) { return Escape(text, false); }
+
+std::string EscapeEchoedText(std::string_view text) { return Escape(text, true); }
 
 std::optional<std::string> UnescapeScriptText(std::string_view text, std::string& why) {
     std::string out;
@@ -253,16 +277,36 @@ void ScriptRunner::Detach() {
 }
 
 int ScriptRunner::Run(std::istream& in) {
-    std::string line;
-    int number = 0;
-    while (!stopped_ && std::getline(in, line)) {
+    // Room for the longest line a script may hold, one byte more to see that a line is longer, and the
+    // terminating NUL getline writes; allocated once, so that memory stays bounded whatever the input.
+    const auto room = static_cast<std::streamsize>(kMaxScriptLineBytes + 2);
+    const std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(room)]);
+    std::int64_t number = 0;
+    while (!stopped_) {
+        in.getline(buffer.get(), room);
+        const std::streamsize got = in.gcount();
+        // A line that a read error cut short is not run: its end is not known.
+        if (in.bad() || (got == 0 && in.eof())) break;
         ++number;
-        RunLine(line, number);
+        // Stopped before its LF with the buffer full: the line goes on.
+        const bool cut = in.fail() && !in.eof();
+        const bool ended = !in.fail() && !in.eof();  // its LF was read too, and counted
+        const auto length = static_cast<std::size_t>(ended ? got - 1 : got);
+        if (cut || length > kMaxScriptLineBytes) {
+            ReportError(number, "the line is longer than " + std::to_string(kMaxScriptLineBytes) +
+                                    " bytes (1 MiB) and is not run");
+            if (cut) {
+                in.clear();
+                in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            }
+            continue;
+        }
+        RunLine(std::string_view(buffer.get(), length), number);
     }
     return failed_ ? 1 : 0;
 }
 
-bool ScriptRunner::RunLine(std::string_view line, int lineNumber) {
+bool ScriptRunner::RunLine(std::string_view line, std::int64_t lineNumber) {
     if (stopped_) return true;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view trimmed = TrimLeft(line);
@@ -273,14 +317,18 @@ bool ScriptRunner::RunLine(std::string_view line, int lineNumber) {
         Dispatch(split.word, split.rest);
         return true;
     } catch (const ScriptError& e) {
-        why = e.what();
+        why = e.Why();
     } catch (const std::exception& e) {
         // A fault of the windows themselves; the script goes on like after any bad line.
         why = std::string("internal error: ") + e.what();
     }
-    err_ << "error\t" << lineNumber << '\t' << EscapeScriptText(why) << '\n';
-    failed_ = true;
+    ReportError(lineNumber, why);
     return false;
+}
+
+void ScriptRunner::ReportError(std::int64_t lineNumber, std::string_view why) {
+    err_ << "error\t" << lineNumber << '\t' << EscapeEchoedText(why) << '\n';
+    failed_ = true;
 }
 
 void ScriptRunner::Dispatch(std::string_view action, std::string_view rest) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -17,6 +19,13 @@ class Window;
 // The texts of a script and of its output: "\" is written "\\", CR "\r", LF "\n" and tab "\t"; every other
 // byte is itself (raw UTF-8).
 std::string EscapeScriptText(std::string_view text);
+
+// The same for what an error line echoes on the terminal: every other control byte (below 0x20, and 0x7F)
+// as "\xNN", so that a script's ESC sequences are shown, not obeyed.
+std::string EscapeEchoedText(std::string_view text);
+
+// The longest script line that is run (its LF not counted); a longer one is reported and skipped.
+inline constexpr std::size_t kMaxScriptLineBytes = std::size_t{1} << 20;
 
 // A script's TEXT read back: the four escapes above, and with `keys` also "\b" for Backspace. Nothing when
 // the text holds another escape, a lone "\" at its end or bytes that are not UTF-8; `why` then says which.
@@ -47,10 +56,10 @@ class ScriptRunner {
 
     // One line of a script, without its line break (a trailing CR is dropped here too). `lineNumber` is
     // what an error line names. Returns false when the line could not be run.
-    bool RunLine(std::string_view line, int lineNumber);
+    bool RunLine(std::string_view line, std::int64_t lineNumber);
 
-    // Every line of `in`, until its end or until the program quits; returns the exit status: 0, or 1 when
-    // some line could not be run.
+    // Every line of `in`, until its end, a read error or until the program quits; returns the exit status:
+    // 0, or 1 when some line could not be run or was too long.
     int Run(std::istream& in);
 
     // The exit icon was used: nothing more runs.
@@ -80,6 +89,7 @@ class ScriptRunner {
     std::vector<std::string> TargetLines(const Target& target, std::string_view reference) const;
 
     void Emit(std::string_view line);
+    void ReportError(std::int64_t lineNumber, std::string_view why);
     void Attach();
     void Detach();
 

@@ -1,9 +1,14 @@
 #include "app/cli_script.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/cli_options.hpp"
+#include "app/cli_script_input.hpp"
 #include "app/cli_script_runner.hpp"
 #include "cli_run.hpp"
 #include "model/numbers.hpp"
@@ -150,8 +157,11 @@ struct Session {
     }
     // Runs a whole script on this session.
     int Run(const std::string& script) {
-        ScriptRunner runner(app, fakes, out, err);
         std::istringstream in(script);
+        return Run(in);
+    }
+    int Run(std::istream& in) {
+        ScriptRunner runner(app, fakes, out, err);
         return runner.Run(in);
     }
 
@@ -304,6 +314,96 @@ TEST(ScriptRunnerTest, ErrorTextsAreEscaped) {
     s.err.str("");
     EXPECT_EQ(s.Run("bad\\name\n"), 1);
     EXPECT_EQ(s.err.str(), "error\t1\tunknown action 'bad\\\\name'\n");
+}
+
+// What an error line echoes of the script never reaches the terminal as a control byte (an ESC sequence
+// could clear it) and is never cut short at a NUL.
+TEST(ScriptRunnerTest, ErrorLinesShowControlBytesAndKeepWhatFollowsANul) {
+    struct Case {
+        std::string line;
+        const char* echoed;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"bogus\x1b[2J\x1b[H"s, "'bogus\\x1B[2J\\x1B[H'"},
+        {"bo\0gus\0"s, "'bo\\x00gus\\x00'"},
+        {"del\x7f\x01\x1f"s, "'del\\x7F\\x01\\x1F'"},
+        {"click Text5\x07"s, "'Text5\\x07'"},
+        {"click Text5 \x1b]0;title\x07"s, "unexpected '\\x1B]0;title\\x07'"},
+        {"set Text5 \\q\x1b"s, "unknown escape \\\\q"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        EXPECT_EQ(s.Run(c.line + "\n"), 1);
+        const std::string err = s.err.str();
+        EXPECT_NE(err.find(c.echoed), std::string::npos) << err;
+        EXPECT_EQ(
+            std::count_if(err.begin(), err.end(),
+                          [](char b) { return (b >= 0 && b < 0x20 && b != '\t' && b != '\n') || b == 0x7F; }),
+            0)
+            << err;
+        EXPECT_EQ(err.back(), '\n');
+    }
+}
+
+TEST(ScriptTextTest, EchoedTextsWriteEveryControlByteInHex) {
+    struct Case {
+        std::string raw;
+        const char* echoed;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"", ""},
+        {"\t\r\n\\", "\\t\\r\\n\\\\"},
+        {"\0\x01\x08\x0b\x0c\x1b\x1f"s, "\\x00\\x01\\x08\\x0B\\x0C\\x1B\\x1F"},
+        {"\x7f ~", "\\x7F ~"},
+        {"المرتبة\xc2\xa0\xc2\x9b", "المرتبة\xc2\xa0\xc2\x9b"},  // bytes above 0x7F are text
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapeEchoedText(c.raw), c.echoed) << c.raw;
+    // The script's own escapes stay as they were: print writes control bytes raw.
+    EXPECT_EQ(EscapeScriptText("\x1b"), "\x1b");
+}
+
+// Line numbers are 64-bit: a script past 2^31 lines still names its lines right.
+TEST(ScriptRunnerTest, LineNumbersBeyondThirtyTwoBits) {
+    Session s;
+    ScriptRunner runner(s.app, s.fakes, s.out, s.err);
+    EXPECT_FALSE(runner.RunLine("bogus", std::int64_t{1} << 31));
+    EXPECT_FALSE(runner.RunLine("bogus", (std::int64_t{1} << 32) + 7));
+    EXPECT_EQ(s.err.str(),
+              "error\t2147483648\tunknown action 'bogus'\nerror\t4294967303\tunknown action 'bogus'\n");
+}
+
+// A line longer than 1 MiB is refused with an error line naming it; the script reads on from the next line.
+TEST(ScriptRunnerTest, OverlongLinesAreRefusedAndTheScriptGoesOn) {
+    // A comment of the given length, its LF not counted.
+    const auto comment = [](std::size_t length) { return "#" + std::string(length - 1, 'x'); };
+    struct Case {
+        std::string script;
+        const char* err;
+    };
+    const Case cases[] = {
+        {comment(kMaxScriptLineBytes) + "\nbogus\nprint Text8\n", "error\t2\tunknown action 'bogus'\n"},
+        {comment(kMaxScriptLineBytes - 1) + "\r\nprint Text8", ""},
+        {comment(kMaxScriptLineBytes + 1) + "\nbogus\nprint Text8\n",
+         "error\t1\tthe line is longer than 1048576 bytes (1 MiB) and is not run\n"
+         "error\t2\tunknown action 'bogus'\n"},
+        {"print Text8\n" + std::string(3 * kMaxScriptLineBytes, '\0') + "\nprint Text8\nprint Text8",
+         "error\t2\tthe line is longer than 1048576 bytes (1 MiB) and is not run\n"},
+        {"bogus\nprint Text8\n" + comment(kMaxScriptLineBytes + 1),
+         "error\t1\tunknown action 'bogus'\n"
+         "error\t3\tthe line is longer than 1048576 bytes (1 MiB) and is not run\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        Session s;
+        EXPECT_EQ(s.Run(c.script), std::string(c.err).empty() ? 0 : 1);
+        EXPECT_EQ(s.err.str(), c.err);
+        const std::size_t prints = testing::CountOf(c.script, "print Text8");
+        std::string expected;
+        for (std::size_t i = 0; i < prints; ++i) expected += "Text8\t12.5\n";
+        EXPECT_EQ(s.out.str(), expected);
+    }
 }
 
 // The caret rule: at the end, unless the last click selected or emptied the field; keys go through the
@@ -671,10 +771,88 @@ TEST(ScriptCommandTest, BadOptionsAreUsageErrors) {
         {{"script", "--date", "2026-02-30"}, "--date"},
         {{"script", "--speed", "2"}, "unknown option '--speed'"},
         {{"script", "a.txt", "b.txt"}, "unexpected argument 'b.txt'"},
-        {{"script", "/nonexistent/zanbarud.txt"}, "cannot read the script '/nonexistent/zanbarud.txt'"},
+        {{"script", "/nonexistent/zanbarud.txt"},
+         "cannot read the script '/nonexistent/zanbarud.txt': No such file or directory"},
+        {{"script", "--date", "0622-07-18"}, "from 0622-07-19 to 9999-12-31"},
     };
     for (const Case& c : cases) EXPECT_TRUE(testing::IsUsageError(c.args, c.message));
 }
+
+// A script that cannot be read is an error naming it and saying why, never an empty success.
+TEST(ScriptCommandTest, AScriptThatCannotBeReadIsAnError) {
+    const std::string dir = ::testing::TempDir();
+    EXPECT_TRUE(
+        testing::IsUsageError({"script", dir}, "cannot read the script '" + dir + "': Is a directory"));
+    if (geteuid() != 0) {  // root reads it all the same
+        const std::string locked = dir + "zanbarud_locked_script.txt";
+        std::ofstream(locked) << "print Text8\n";
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        EXPECT_TRUE(testing::IsUsageError({"script", locked}, "': Permission denied"));
+        std::filesystem::remove(locked);
+    }
+}
+
+// A read that fails halfway: what was read runs, then the failure is reported (status 2).
+class FailingInput : public std::streambuf {
+  public:
+    explicit FailingInput(std::string before) : before_(std::move(before)) {
+        setg(before_.data(), before_.data(), before_.data() + before_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+  private:
+    std::string before_;
+};
+
+TEST(ScriptCommandTest, AReadErrorMidwayIsReportedAfterTheLinesBeforeIt) {
+    FailingInput failing("print Text8\nprint Tex");
+    std::istream in(&failing);
+    std::ostringstream out;
+    std::ostringstream err;
+    try {
+        RunScript(kClockArgs, in, out, err);
+        ADD_FAILURE() << "no error";
+    } catch (const CliError& e) {
+        EXPECT_STREQ(e.what(), "cannot read the standard input");
+    }
+    EXPECT_EQ(out.str().rfind("Text8\t", 0), 0u) << out.str();
+    EXPECT_EQ(testing::CountOf(out.str(), "\n"), 1u) << out.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+#ifdef __GLIBC__
+// The file reader keeps the system's reason: a stream that fails with EIO in its second line, which is
+// then not run cut short.
+TEST(ScriptInputBufferTest, KeepsTheReasonOfAFailedRead) {
+    struct Source {
+        std::string data;
+        std::size_t at = 0;
+    } source{"print Text8\nprint Te"};
+    cookie_io_functions_t io{};
+    io.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+        auto& s = *static_cast<Source*>(cookie);
+        if (s.at >= s.data.size()) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t n = std::min<std::size_t>(size, s.data.size() - s.at);
+        std::copy_n(s.data.data() + s.at, n, buffer);
+        s.at += n;
+        return static_cast<ssize_t>(n);
+    };
+    std::FILE* file = fopencookie(&source, "r", io);
+    ASSERT_NE(file, nullptr);
+    ScriptInputBuffer buffer(file);
+    std::istream in(&buffer);
+    Session s;
+    EXPECT_EQ(s.Run(in), 0);
+    EXPECT_EQ(s.out.str(), "Text8\t12.5\n");
+    EXPECT_EQ(buffer.Failure(), std::strerror(EIO));
+    std::fclose(file);
+}
+#endif
 
 TEST(ScriptCommandTest, ClockTimesOnTheTwentyFourHourClock) {
     struct Case {
