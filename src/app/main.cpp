@@ -21,7 +21,7 @@ int RunDesktop(int argc, char** argv) {
     zanbarud::ConfigureApplication(qtApplication);
 
     zanbarud::Application app;
-    app.OnQuit = [] { QCoreApplication::quit(); };
+    app.OnQuit = [] { zanbarud::EndProgram(); };
     zanbarud::SystemClock clock;
     zanbarud::IcuCalendar calendar;
     zanbarud::QtMessageBox messages;

@@ -44,6 +44,8 @@ void ConfigureApplication(QApplication& application) {
     application.setQuitOnLastWindowClosed(false);
 }
 
+void EndProgram() { QCoreApplication::exit(0); }
+
 namespace {
 
 class QuitOnPaint : public QObject {

@@ -20,6 +20,10 @@ QIcon WindowIcon();
 // closes — the main window hides while a secondary one takes its place, and only the exit icon quits.
 void ConfigureApplication(QApplication& application);
 
+// Ends the event loop, and with it the program, with status 0. Not QCoreApplication::quit(): that first
+// asks every window to close, and the windows refuse a close they did not decide themselves.
+void EndProgram();
+
 // For measuring start-up: quits the event loop as soon as `window` has painted once, after writing what it
 // shows to `firstScreenPath` when one is given (see WriteFirstScreen); a failed write exits with status 1.
 void QuitAfterFirstPaint(QWidget& window, const QString& firstScreenPath = {});
