@@ -1,8 +1,6 @@
 # Installation in the standard directories and a Debian package built by CPack.
 include(GNUInstallDirs)
 
-set(ZANBARUD_APP_ID "io.github.zanbarud.Zanbarud")
-
 install(TARGETS zanbarud RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/${ZANBARUD_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

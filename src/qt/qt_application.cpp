@@ -41,6 +41,9 @@ void ConfigureApplication(QApplication& application) {
     QApplication::setFont(font);
     QApplication::setWindowIcon(WindowIcon());
     QApplication::setApplicationName(QStringLiteral("zanbarud"));
+    // The desktop finds the entry, and with it the icon and name of the taskbar, by this (Wayland's app id);
+    // X11 desktops match the entry's StartupWMClass against the window class, the application name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZANBARUD_APP_ID));
     application.setQuitOnLastWindowClosed(false);
 }
 
