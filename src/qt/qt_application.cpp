@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <utility>
 
@@ -32,8 +34,18 @@ QIcon WindowIcon() {
     return icon;
 }
 
+void InstallQtTranslation(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 void ConfigureApplication(QApplication& application) {
     InitResources();
+    InstallQtTranslation(application);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
     QFont font(QString::fromLatin1(kControlFontFamily));

@@ -15,9 +15,14 @@ void InitResources();
 // The program's icon in every size it is built with.
 QIcon WindowIcon();
 
-// The program's look on a fresh QApplication: right to left throughout, the Fusion style (the same on every
-// desktop), the control face as the default font, the program icon, and no quitting when the last window
-// closes — the main window hides while a secondary one takes its place, and only the exit icon quits.
+// Qt's own texts (the buttons of message boxes, the file and print preview dialogs, the text fields' menus)
+// in Arabic, from the translation that comes with Qt; without it they stay English.
+void InstallQtTranslation(QApplication& application);
+
+// The program's look on a fresh QApplication: Qt's texts in Arabic, right to left throughout, the Fusion
+// style (the same on every desktop), the control face as the default font, the program icon, and no quitting
+// when the last window closes — the main window hides while a secondary one takes its place, and the windows
+// decide when the program ends.
 void ConfigureApplication(QApplication& application);
 
 // Ends the event loop, and with it the program, with status 0. Not QCoreApplication::quit(): that first

@@ -12,7 +12,7 @@ deb=$(find "$work/out" -maxdepth 1 -name 'zanbarud_*.deb' | head -n 1)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libc6 fonts-noto-ui-core; do
+for needed in libc6 fonts-noto-ui-core qt6-translations-l10n; do
   grep -q "$needed" <<<"$depends" || { echo "missing dependency $needed"; exit 1; }
 done
 

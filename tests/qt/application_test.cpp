@@ -2,10 +2,34 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+
+#include "qt_fixture.hpp"
 
 namespace zanbarud {
 namespace {
+
+using testing::QtTest;
+
+class ApplicationTest : public QtTest {};
+
+// Qt's own texts come from its Arabic translation, which the program installs at start (the message boxes'
+// buttons are checked with the message box service).
+TEST_F(ApplicationTest, TextFieldMenuSpeaksArabic) {
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts.push_back(action->text().remove('&').section('\t', 0, 0));
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+}
 
 // The desktop entry is found by the application's desktop file name (Wayland) and by the window class, which
 // is the application name (X11: StartupWMClass).

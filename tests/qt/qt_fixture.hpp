@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -26,6 +27,7 @@ class ModalWatcher {
         QMessageBox::Icon icon;
         QMessageBox::StandardButton defaultButton;
         Qt::LayoutDirection direction;
+        QStringList buttons;  // the buttons' texts, right to left as shown
     };
 
     ModalWatcher() {
@@ -90,9 +92,15 @@ class ModalWatcher {
         const QMessageBox::StandardButton answer = answers_.front();
         answers_.pop_front();
         QAbstractButton* defaultButton = box->defaultButton();
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
+            return a->mapToGlobal(QPoint()).x() > b->mapToGlobal(QPoint()).x();
+        });
+        QStringList texts;
+        for (const QAbstractButton* button : buttons) texts.push_back(button->text().remove('&'));
         seen_.push_back(Seen{box->windowTitle(), box->text(), box->icon(),
                              defaultButton ? box->standardButton(defaultButton) : QMessageBox::NoButton,
-                             box->layoutDirection()});
+                             box->layoutDirection(), texts});
         QAbstractButton* button = answer == QMessageBox::NoButton ? defaultButton : box->button(answer);
         if (button == nullptr) {
             unexpected_.push_back(box->text());

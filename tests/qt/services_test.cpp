@@ -27,17 +27,38 @@ TEST_F(ServicesTest, MessageBoxShowsTheRequestAndTellsYesFromNo) {
         MessageAnswer expected;
         QMessageBox::Icon shownIcon;
         QMessageBox::StandardButton shownDefault;
+        QStringList shownButtons;  // right to left, in Qt's Arabic
     };
     const Row rows[] = {
-        {MessageButtons::Ok, MessageIcon::None, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::NoIcon,
-         QMessageBox::NoButton},
-        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes, MessageAnswer::Yes,
-         QMessageBox::Question, QMessageBox::No},
-        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::No, MessageAnswer::No,
-         QMessageBox::Question, QMessageBox::No},
+        {MessageButtons::Ok,
+         MessageIcon::None,
+         QMessageBox::Ok,
+         MessageAnswer::Ok,
+         QMessageBox::NoIcon,
+         QMessageBox::NoButton,
+         {"حسنًا"}},
+        {MessageButtons::YesNo,
+         MessageIcon::Question,
+         QMessageBox::Yes,
+         MessageAnswer::Yes,
+         QMessageBox::Question,
+         QMessageBox::No,
+         {"نعم", "لا"}},
+        {MessageButtons::YesNo,
+         MessageIcon::Question,
+         QMessageBox::No,
+         MessageAnswer::No,
+         QMessageBox::Question,
+         QMessageBox::No,
+         {"نعم", "لا"}},
         // Enter takes the default button, which is No: a hasty key never prints.
-        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::NoButton, MessageAnswer::No,
-         QMessageBox::Question, QMessageBox::No},
+        {MessageButtons::YesNo,
+         MessageIcon::Question,
+         QMessageBox::NoButton,
+         MessageAnswer::No,
+         QMessageBox::Question,
+         QMessageBox::No,
+         {"نعم", "لا"}},
     };
     for (const Row& row : rows) {
         if (row.press == QMessageBox::NoButton) {
@@ -58,6 +79,7 @@ TEST_F(ServicesTest, MessageBoxShowsTheRequestAndTellsYesFromNo) {
             EXPECT_EQ(seen.defaultButton, row.shownDefault);
         }
         EXPECT_EQ(seen.direction, Qt::RightToLeft);
+        EXPECT_EQ(seen.buttons.join('|').toStdString(), row.shownButtons.join('|').toStdString());
     }
     EXPECT_EQ(watcher.Boxes().size(), std::size(rows));
 }
