@@ -22,5 +22,7 @@ int RunMiscCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int RunLadderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunStepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunNotesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCareerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zanbarud

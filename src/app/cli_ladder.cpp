@@ -8,33 +8,12 @@
 #include "app/cli_json.hpp"
 #include "app/cli_options.hpp"
 #include "app/cli_selection.hpp"
+#include "app/cli_table_format.hpp"
 #include "model/numbers.hpp"
 #include "pay/step_ladder.hpp"
 
 namespace zanbarud {
 namespace {
-
-enum class LadderFormat { Tsv, Csv, Json };
-
-LadderFormat RequireFormat(const ParsedOptions& options) {
-    const std::optional<std::string> text = options.Value("format");
-    if (!text || *text == "tsv") return LadderFormat::Tsv;
-    if (*text == "csv") return LadderFormat::Csv;
-    if (*text == "json") return LadderFormat::Json;
-    throw CliError("--format must be tsv, csv or json, not '" + *text + "'");
-}
-
-// A CSV field, quoted (with inner quotes doubled) only when it holds a comma, a quote or a line break.
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string field = "\"";
-    for (char c : text) {
-        if (c == '"') field += '"';
-        field += c;
-    }
-    field += '"';
-    return field;
-}
 
 // The three visible columns of one row: step "00", basic, and the net column's "0.00" text.
 struct ShownRow {
@@ -53,7 +32,7 @@ int RunLadderCommand(const std::vector<std::string>& args, std::ostream& out, st
         {"scale"}, {"rank"}, {"rate"}, {"with-allowance", false}, {"format"}};
     const ParsedOptions options = ParseOptions(args, kOptions);
     const RankSelection selection = RequireRankSelection(options);
-    const LadderFormat format = RequireFormat(options);
+    const TableFormat format = RequireTableFormat(options);
     const bool withAllowance = options.Has("with-allowance");
     // A bad --rate is refused even when the allowance is not shown; the default rate (and with it the
     // calendar) is only needed when it is.
@@ -67,26 +46,19 @@ int RunLadderCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 
     std::string text;
-    switch (format) {
-        case LadderFormat::Tsv:
-            for (const ShownRow& row : rows) text += row.step + '\t' + row.basic + '\t' + row.net + '\n';
-            break;
-        case LadderFormat::Csv:
-            for (const ShownRow& row : rows) {
-                text += CsvField(row.step) + ',' + CsvField(row.basic) + ',' + CsvField(row.net) + '\n';
-            }
-            break;
-        case LadderFormat::Json: {
-            JsonWriter json;
-            json.BeginArray();
-            for (const ShownRow& row : rows) {
-                json.BeginObject().Key("Step").String(row.step).Key("Basic").String(row.basic);
-                json.Key("Net").String(row.net).EndObject();
-            }
-            json.EndArray();
-            text = json.Text() + '\n';
-            break;
+    if (format == TableFormat::Json) {
+        JsonWriter json;
+        json.BeginArray();
+        for (const ShownRow& row : rows) {
+            json.BeginObject().Key("Step").String(row.step).Key("Basic").String(row.basic);
+            json.Key("Net").String(row.net).EndObject();
         }
+        json.EndArray();
+        text = json.Text() + '\n';
+    } else {
+        std::vector<std::vector<std::string>> fields;
+        for (const ShownRow& row : rows) fields.push_back({row.step, row.basic, row.net});
+        text = DelimitedRows(fields, format);
     }
     out << text;
     return kCliSuccess;

@@ -46,12 +46,20 @@ constexpr CliCommand kCommands[] = {
      "the step ladder as its three columns show it (step, basic, net), one row per step (tsv: no header);\n"
      "      --with-allowance adds the cost-of-living allowance at the rate to the net column",
      RunLadderCommand},
-    {"step", "--scale S --rank R --step K|all [--rate 5|10|15]",
+    {"step", "--scale S --rank R --step K|all [--rate 5|10|15] [--explain]",
      "the StepDetails and MandateRates of a step as its cells show them (JSON; \"\" where empty);\n"
-     "      --step all gives an array of every step",
+     "      --step all gives an array of every step; --explain adds how each figure was made",
      RunStepCommand},
     {"notes", "--scale S --rank R",
      "the allowance notes of the rank's cadre as shown (CR LF kept, byte-exact)", RunNotesCommand},
+    {"career",
+     "--scale S --rank R --step K --years N [--service Y] [--promote YEAR:RANK]... [--rate 5|10|15]\n"
+     "      [--format tsv|csv|json]",
+     "the career projection year by year: one step up a year, then any promotion planned for that year;\n"
+     "      json adds the service years and the retirement pension at the end",
+     RunCareerCommand},
+    {"find", "--basic A [--within T] [--format tsv|csv|json]",
+     "every rank and step of the five sectors whose basic salary is A, or within T of it", RunFindCommand},
     {"script", "[FILE] [--time HH:MM:SS]",
      "replays user actions on the windows with fake services (FILE or stdin; status 1 after a bad line)",
      RunScriptCommand},

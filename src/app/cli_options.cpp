@@ -64,6 +64,13 @@ std::optional<std::string> ParsedOptions::Value(std::string_view name) const {
     return it->second;
 }
 
+std::vector<std::string> ParsedOptions::Values(std::string_view name) const {
+    std::vector<std::string> values;
+    const auto [first, last] = repeated_.equal_range(name);
+    for (auto it = first; it != last; ++it) values.push_back(it->second);
+    return values;
+}
+
 std::optional<long long> ParsedOptions::OptionalNumber(std::string_view name, long long min,
                                                        long long max) const {
     const std::optional<std::string> text = Value(name);
@@ -115,7 +122,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, std::span<const
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionSpec* spec = name == kDateOption ? &kDateSpec : FindSpec(specs, name);
         if (spec == nullptr) throw CliError("unknown option '--" + name + "'");
-        if (parsed.Has(name)) throw CliError("--" + name + " is given more than once");
+        if (parsed.Has(name) && !spec->repeatable) throw CliError("--" + name + " is given more than once");
         std::optional<std::string> value;
         if (!spec->takesValue) {
             if (equals != std::string::npos) throw CliError("--" + name + " takes no value");
@@ -134,6 +141,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, std::span<const
                 throw CliError("--date must be a day the Hijri calendar counts, " +
                                std::string(kHijriDateRange) + ", not '" + *value + "'");
         }
+        if (spec->repeatable && value) parsed.repeated_.emplace(name, *value);
         parsed.values_.emplace(name, std::move(value));
     }
     return parsed;

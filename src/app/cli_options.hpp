@@ -38,10 +38,12 @@ inline constexpr std::string_view kHijriDateRange = "from 0622-07-19 to 9999-12-
 // A whole decimal number: an optional '-' and digits only, nothing around it.
 std::optional<long long> ParseWholeNumber(std::string_view text);
 
-// One option a command accepts, named without its leading "--". A flag takes no value.
+// One option a command accepts, named without its leading "--". A flag takes no value; a repeatable
+// option may be given several times and keeps every value in order.
 struct OptionSpec {
     std::string_view name;
     bool takesValue = true;
+    bool repeatable = false;
 };
 
 class ParsedOptions {
@@ -49,6 +51,8 @@ class ParsedOptions {
     bool Has(std::string_view name) const;
     // The value given to an option, or nothing when it was not given (or is a flag).
     std::optional<std::string> Value(std::string_view name) const;
+    // Every value given to a repeatable option, in the order given.
+    std::vector<std::string> Values(std::string_view name) const;
     const std::vector<std::string>& Positionals() const { return positionals_; }
     // --date, accepted by every command; nothing when it was not given.
     const std::optional<IsoDate>& Date() const { return date_; }
@@ -61,6 +65,7 @@ class ParsedOptions {
     friend ParsedOptions ParseOptions(const std::vector<std::string>&, std::span<const OptionSpec>,
                                       std::size_t);
     std::map<std::string, std::optional<std::string>, std::less<>> values_;
+    std::multimap<std::string, std::string, std::less<>> repeated_;
     std::vector<std::string> positionals_;
     std::optional<IsoDate> date_;
 };

@@ -10,6 +10,7 @@
 #include "model/mandate_rates.hpp"
 #include "model/numbers.hpp"
 #include "pay/step_details.hpp"
+#include "pay/step_explanations.hpp"
 #include "pay/step_ladder.hpp"
 
 namespace zanbarud {
@@ -22,7 +23,7 @@ std::string RateText(const std::optional<MandateRates>& rates, double MandateRat
 
 // One step as the details panel and the mandate cells show it once that step is selected.
 void WriteStep(JsonWriter& json, const RankSelection& selection, const std::vector<std::string>& basics,
-               int step, double rate) {
+               int step, double rate, bool explain) {
     const SelectedStep selected =
         ComputeSelectedStep(selection.sector.code, selection.scale.code, selection.rankListPosition,
                             selection.rank.code, basics, step - 1, rate);
@@ -46,14 +47,26 @@ void WriteStep(JsonWriter& json, const RankSelection& selection, const std::vect
     json.Key("ExternalMandateRate").String(RateText(rates, &MandateRates::ExternalMandateRate));
     json.Key("InternalTransportRate").String(RateText(rates, &MandateRates::InternalTransportRate));
     json.Key("ExternalTransportRate").String(RateText(rates, &MandateRates::ExternalTransportRate));
+    if (explain) {
+        const StepExplanations explanations =
+            ExplainSelectedStep(selection.sector.code, selection.scale.code, selection.rankListPosition,
+                                selection.rank.code, basics, step - 1, rate);
+        json.Key("Explanations").BeginObject();
+        for (const ExplainedField& field : ExplainedFields()) {
+            const std::string& sentence = explanations.*field.Explanation;
+            if (!sentence.empty()) json.Key(field.Name).String(sentence);
+        }
+        json.EndObject();
+    }
     json.EndObject();
 }
 
 }  // namespace
 
-// The StepDetails and MandateRates of one step of a rank's ladder, or (--step all) of every step in order.
+// The StepDetails and MandateRates of one step of a rank's ladder, or (--step all) of every step in order;
+// --explain adds how each figure was made.
 int RunStepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-    static constexpr OptionSpec kOptions[] = {{"scale"}, {"rank"}, {"step"}, {"rate"}};
+    static constexpr OptionSpec kOptions[] = {{"scale"}, {"rank"}, {"step"}, {"rate"}, {"explain", false}};
     const ParsedOptions options = ParseOptions(args, kOptions);
     const RankSelection selection = RequireRankSelection(options);
     const std::optional<std::string> stepText = options.Value("step");
@@ -62,6 +75,7 @@ int RunStepCommand(const std::vector<std::string>& args, std::ostream& out, std:
         throw CliError("--step needs a step number or all, not '" + *stepText + "'");
     const int step = allSteps ? 0 : RequireStep(options, selection, /*allowNone=*/false);
     const double rate = RequireCostOfLivingRate(options);
+    const bool explain = options.Has("explain");
 
     // The ladder is built as the rank selection builds it, with no step selected yet.
     const std::vector<std::string> basics = LadderBasics(BuildStepLadder(
@@ -70,10 +84,11 @@ int RunStepCommand(const std::vector<std::string>& args, std::ostream& out, std:
     JsonWriter json;
     if (allSteps) {
         json.BeginArray();
-        for (int s = 1; s <= selection.parameters.StepCount; ++s) WriteStep(json, selection, basics, s, rate);
+        for (int s = 1; s <= selection.parameters.StepCount; ++s)
+            WriteStep(json, selection, basics, s, rate, explain);
         json.EndArray();
     } else {
-        WriteStep(json, selection, basics, step, rate);
+        WriteStep(json, selection, basics, step, rate, explain);
     }
     out << json.Text() << '\n';
     return kCliSuccess;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -163,6 +164,64 @@ inline std::size_t CountOf(const std::string& text, const std::string& what) {
 inline bool IsJsonLine(const std::string& out) {
     return !out.empty() && out.back() == '\n' &&
            JsonChecker::IsValid(std::string_view(out).substr(0, out.size() - 1));
+}
+
+// The fields of every step object of the step command, in the order they are written: the StepDetails
+// fields, then the four mandate rates.
+inline const char* const kStepFields[] = {
+    "StepNumber",
+    "BasicSalary",
+    "HourValue",
+    "TransportAllowance",
+    "AnnualIncrement",
+    "InternalMandateAllowance",
+    "RetirementDeduction",
+    "NetSalary",
+    "CostOfLivingAmount",
+    "NetWithCostOfLiving",
+    "InternalMandateRate",
+    "ExternalMandateRate",
+    "InternalTransportRate",
+    "ExternalTransportRate",
+};
+
+// The pieces of text between separators: "a\tb" gives {"a", "b"}, "" gives {""}.
+inline std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+        pieces.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+// The lines of a command's output, each ended by a line break; nothing for an empty output.
+inline std::vector<std::string> OutputLines(const std::string& out) {
+    std::vector<std::string> lines = Split(out, '\n');
+    lines.pop_back();  // what follows the last line break
+    return lines;
+}
+
+// The string members of a JSON object such as {"A":"1","B":""}, nested objects' members included; the
+// texts compared this way hold no escapes. Members of other kinds are passed over.
+inline std::map<std::string, std::string> StringMembers(const std::string& object) {
+    std::map<std::string, std::string> members;
+    std::size_t at = 0;
+    while ((at = object.find('"', at)) != std::string::npos) {
+        const std::size_t keyEnd = object.find('"', at + 1);
+        if (keyEnd == std::string::npos) break;
+        const std::string key = object.substr(at + 1, keyEnd - at - 1);
+        if (object.compare(keyEnd + 1, 2, ":\"") != 0) {
+            at = keyEnd + 1;
+            continue;
+        }
+        const std::size_t valueEnd = object.find('"', keyEnd + 3);
+        members[key] = object.substr(keyEnd + 3, valueEnd - keyEnd - 3);
+        at = valueEnd + 1;
+    }
+    return members;
 }
 
 }  // namespace zanbarud::testing

@@ -15,39 +15,7 @@ using testing::CountOf;
 using testing::IsJsonLine;
 using testing::IsUsageError;
 using testing::RunCli;
-
-// The fields of every step object, in the order they are written.
-const char* const kFields[] = {
-    "StepNumber",
-    "BasicSalary",
-    "HourValue",
-    "TransportAllowance",
-    "AnnualIncrement",
-    "InternalMandateAllowance",
-    "RetirementDeduction",
-    "NetSalary",
-    "CostOfLivingAmount",
-    "NetWithCostOfLiving",
-    "InternalMandateRate",
-    "ExternalMandateRate",
-    "InternalTransportRate",
-    "ExternalTransportRate",
-};
-
-// The string members of one flat object such as {"A":"1","B":""}; the figures hold no escapes.
-std::map<std::string, std::string> Fields(const std::string& object) {
-    std::map<std::string, std::string> fields;
-    std::size_t at = 0;
-    while ((at = object.find('"', at)) != std::string::npos) {
-        const std::size_t keyEnd = object.find('"', at + 1);
-        const std::string key = object.substr(at + 1, keyEnd - at - 1);
-        if (object.compare(keyEnd + 1, 2, ":\"") != 0) break;
-        const std::size_t valueEnd = object.find('"', keyEnd + 3);
-        fields[key] = object.substr(keyEnd + 3, valueEnd - keyEnd - 3);
-        at = valueEnd + 1;
-    }
-    return fields;
-}
+using testing::StringMembers;
 
 std::vector<std::string> StepArgs(const char* scale, const char* rank, const char* step,
                                   std::vector<std::string> more = {}) {
@@ -125,7 +93,7 @@ TEST(CliStep, GoldenCellsOfTheSpecialRanks) {
         const auto r = RunCli(c.args);
         ASSERT_EQ(r.status, 0) << r.err;
         ASSERT_TRUE(IsJsonLine(r.out)) << r.out;
-        const std::map<std::string, std::string> fields = Fields(r.out);
+        const std::map<std::string, std::string> fields = StringMembers(r.out);
         for (const auto& [key, value] : c.expected) {
             ASSERT_TRUE(fields.count(key)) << key << " missing in " << r.out;
             EXPECT_EQ(fields.at(key), value) << key << " in " << r.out;
@@ -163,7 +131,7 @@ TEST(CliStep, AllStepsIsTheArrayOfEverySingleStep) {
 // Every step of every rank answers with the fourteen fields in order, each a string.
 TEST(CliStep, EveryStepOfEveryRankHasTheFourteenFields) {
     std::string prefix;
-    for (const char* field : kFields) {
+    for (const char* field : testing::kStepFields) {
         prefix += prefix.empty() ? "{\"" : ",\"";
         prefix += field;
     }
@@ -177,7 +145,7 @@ TEST(CliStep, EveryStepOfEveryRankHasTheFourteenFields) {
                 ASSERT_EQ(r.status, 0) << scale.code << "/" << rank.code << ": " << r.err;
                 ASSERT_TRUE(IsJsonLine(r.out)) << r.out;
                 EXPECT_EQ(CountOf(r.out, "{\"StepNumber\":\""), static_cast<std::size_t>(p->StepCount));
-                for (const char* field : kFields) {
+                for (const char* field : testing::kStepFields) {
                     EXPECT_EQ(CountOf(r.out, std::string("\"") + field + "\":\""),
                               static_cast<std::size_t>(p->StepCount))
                         << field << " in " << scale.code << "/" << rank.code;
@@ -202,10 +170,10 @@ TEST(CliStep, DateChoosesTheDefaultRate) {
     for (const Case& c : cases) {
         const auto r = RunCli(StepArgs("1", "6", "1", {"--date", c.date}));
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(Fields(r.out).at("CostOfLivingAmount"), c.amount) << c.date;
+        EXPECT_EQ(StringMembers(r.out).at("CostOfLivingAmount"), c.amount) << c.date;
     }
     const auto explicitRate = RunCli(StepArgs("1", "6", "1", {"--date", "2026-12-22", "--rate", "5"}));
-    EXPECT_EQ(Fields(explicitRate.out).at("CostOfLivingAmount"), "219.5");
+    EXPECT_EQ(StringMembers(explicitRate.out).at("CostOfLivingAmount"), "219.5");
 }
 
 TEST(CliStep, BadOptionsExitWithStatusTwoAndPrintNothingOnStdout) {

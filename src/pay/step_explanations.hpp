@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pay/step_details.hpp"
+
+namespace zanbarud {
+
+// How each figure of the step details was made: one Arabic sentence per field, naming the rule and its
+// inputs with their figures and ending with " = " and the field's text exactly as its cell shows it. A
+// field whose text is empty has an empty explanation. The step number needs none.
+struct StepExplanations {
+    std::string BasicSalary;
+    std::string HourValue;
+    std::string TransportAllowance;
+    std::string AnnualIncrement;
+    std::string InternalMandateAllowance;
+    std::string RetirementDeduction;
+    std::string NetSalary;
+    std::string CostOfLivingAmount;
+    std::string NetWithCostOfLiving;
+};
+
+// The explained fields in the order the details panel shows them, each with its StepDetails name.
+struct ExplainedField {
+    std::string_view Name;
+    std::string StepDetails::*Figure;
+    std::string StepExplanations::*Explanation;
+};
+const std::vector<ExplainedField>& ExplainedFields();
+
+// The explanations of the step that ComputeSelectedStep works out from the same arguments; the figures
+// they end with are that step's details.
+StepExplanations ExplainSelectedStep(int sectorCode, int scaleCode, int rankListPosition, int rankOwnCode,
+                                     const std::vector<std::string>& ladderBasics, int k,
+                                     double costOfLivingRate);
+
+// "10%" for 0.10: how a rate reads inside a sentence.
+std::string PercentText(double fraction);
+
+}  // namespace zanbarud
