@@ -77,6 +77,9 @@ class TextBox : public Control {
     // Clamped to the text; the binding reports the widget's caret here before forwarding a key.
     void SetSelection(int start, int length);
     void SelectAll();
+    // The caret to the start with nothing selected, and the observer told so even when it is there already:
+    // the user may have scrolled the box away from its caret, and a new text is read from its first line.
+    void ShowFromStart();
 
     // A locked box still runs its key hook (so the filter beeps) but its text never changes by the user.
     bool Locked() const { return locked_; }

@@ -54,6 +54,12 @@ void TextBox::SetSelection(int start, int length) {
 
 void TextBox::SelectAll() { SetSelection(0, Length()); }
 
+void TextBox::ShowFromStart() {
+    selStart_ = 0;
+    selLength_ = 0;
+    Notify(Property::Selection);
+}
+
 void TextBox::SetLocked(bool locked) { Assign(locked_, locked, Property::Locked); }
 void TextBox::SetMultiLine(bool multiLine) { Assign(multiLine_, multiLine, Property::Style); }
 void TextBox::SetAlignment(Alignment alignment) { Assign(alignment_, alignment, Property::Style); }

@@ -582,7 +582,10 @@ class TextBoxBinder : public ControlBinder {
             case Property::Selection:
                 // The control moved its caret to the end on taking the user's own text; the widget's is
                 // right.
-                if (!userEdit_) ApplySelection();
+                if (userEdit_) break;
+                ApplySelection();
+                // Told of its caret, a box shows it, also where the user had scrolled away from it.
+                if (plain_ != nullptr) plain_->ensureCursorVisible();
                 break;
             case Property::Locked:
                 if (line_ != nullptr) line_->setReadOnly(Model().Locked());

@@ -77,6 +77,7 @@ void Form1::SelectRank() {
     WriteParameterCells(parameters);
 
     text1_.SetText(BuildRankNotes(rankCode));
+    text1_.ShowFromStart();
 
     if (!parameters) return;
     const bool withAllowance = check1_.Value() != 0;

@@ -139,6 +139,21 @@ TEST_F(TextBoxTest, SetTextPutsTheCaretAtTheEndAndSelectionIsClamped) {
     EXPECT_EQ(box.SelStart(), 0);
 }
 
+TEST_F(TextBoxTest, ShowFromStartTellsTheCaretAgainWhereItAlreadyIs) {
+    box.SetText("سطر\r\nسطر");
+    int selectionsTold = 0;
+    box.SetObserver([&](Control&, Property property) {
+        if (property == Property::Selection) ++selectionsTold;
+    });
+    box.ShowFromStart();
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 0);
+    EXPECT_EQ(selectionsTold, 1);
+    // Already at the start: the widget, which may have been scrolled away from it, is told again.
+    box.ShowFromStart();
+    EXPECT_EQ(selectionsTold, 2);
+}
+
 TEST_F(TextBoxTest, EmptyingByCodeRaisesChangeLikeAnyEdit) {
     box.SetText("12.5");
     std::vector<std::string> seen;

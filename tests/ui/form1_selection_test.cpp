@@ -222,6 +222,8 @@ TEST_F(Form1Test, NotesDrawerShowsTheNotesOfTheSelectedRank) {
     SelectRank("الصحي", "طبيب استشاري", "المستوى الاول");
     EXPECT_EQ(Shown("Text1"), BuildRankNotes(911));
     EXPECT_FALSE(Shown("Text1").empty());
+    // Read from their first line, not from the caret a text from code leaves at its end.
+    EXPECT_EQ(Get<TextBox>("Text1").SelStart(), 0);
     SelectRank("تعليم", "هيئة تدريس", "محاضر");
     EXPECT_EQ(Shown("Text1"), FacultyAllowancesText());
     // A civil-service rank has no notes: the box empties.

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "program_fixture.hpp"
+
+namespace zanbarud {
+namespace {
+
+using testing::ProgramTest;
+
+class NotesDrawerTest : public ProgramTest {
+  protected:
+    // A user's click on the list entry that shows this text.
+    void ClickEntry(const char* list, const char* text) {
+        auto* widget = As<QListWidget>(list);
+        ASSERT_NE(widget, nullptr) << list;
+        const QList<QListWidgetItem*> found = widget->findItems(QString::fromUtf8(text), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << list << " " << text;
+        ClickRow(list, widget->row(found[0]));
+    }
+
+    void OpenDrawer() {
+        QTest::mouseClick(WidgetOf("Image2(1)"), Qt::LeftButton);
+        WaitForTimer("Timer2", 3000);
+    }
+
+    QScrollBar* NotesScrollBar() {
+        auto* notes = As<QPlainTextEdit>("Text1");
+        return notes != nullptr ? notes->verticalScrollBar() : nullptr;
+    }
+};
+
+TEST_F(NotesDrawerTest, OpensOnTheFirstLineOfTheSelectedRanksNotes) {
+    // Open while the start-up rank's notes show, then the user picks the rank.
+    OpenDrawer();
+    ClickEntry("Combo3", "الصحي");
+    ClickEntry("Combo1", "طبيب استشاري");
+    QScrollBar* bar = NotesScrollBar();
+    ASSERT_NE(bar, nullptr);
+    // The notes are longer than the drawer, so that being scrolled down could be seen.
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+
+    // Read down to the end, then another rank: its notes from their first line, even where they are the
+    // same text as the last rank's.
+    bar->setValue(bar->maximum());
+    ClickEntry("Combo2", "المستوى الثاني");
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    ClickEntry("Combo1", "طبيب اخصائي");
+    EXPECT_EQ(bar->value(), 0);
+}
+
+}  // namespace
+}  // namespace zanbarud
