@@ -178,7 +178,9 @@ void WindowKeyboard::Run(const Command& command) {
         window_.CloseRequested();
         return;
     }
-    if (ControlBinder* binder = window_.BinderOf(window->Find(command.control))) binder->ForwardClick();
+    const Control* control = window->Find(command.control);
+    if (control == nullptr || !ShortcutReaches(*control)) return;
+    if (ControlBinder* binder = window_.BinderOf(control)) binder->ForwardClick();
 }
 
 QString WindowKeyboard::ToolTip(const Control& control) const {

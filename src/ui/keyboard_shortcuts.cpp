@@ -9,6 +9,8 @@ namespace {
 constexpr ShortcutEntry kFixed[] = {
     {"Form1", ShortcutAction::Press, "Image5", {ShortcutModifier::Ctrl, ShortcutKey::P}},
     {"Form1", ShortcutAction::Press, "Image4", {ShortcutModifier::None, ShortcutKey::F1}},
+    // The drawer's closing tab: a no-op while the drawer is closed, and it stops a slide under way.
+    {"Form1", ShortcutAction::Press, "Image2(0)", {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form3", ShortcutAction::Close, {}, {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form4", ShortcutAction::Close, {}, {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form5", ShortcutAction::Press, "Command2", {ShortcutModifier::None, ShortcutKey::Escape}},
@@ -60,6 +62,16 @@ std::vector<WindowShortcut> WindowShortcuts(const Window& window) {
         shortcuts.push_back({ShortcutAction::Press, buttons[i]->Name(), {kPanelButtons.modifier, Digit(i)}});
     }
     return shortcuts;
+}
+
+bool ShortcutReaches(const Control& control) {
+    for (const Control* other : control.OwnerWindow().Controls()) {
+        if (other == &control || other->Container() != control.Container() || !other->Visible()) continue;
+        const bool samePlace = other->Left() == control.Left() && other->Top() == control.Top() &&
+                               other->Width() == control.Width() && other->Height() == control.Height();
+        if (samePlace && other->ZOrder() > control.ZOrder()) return false;
+    }
+    return true;
 }
 
 }  // namespace zanbarud

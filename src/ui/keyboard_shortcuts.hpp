@@ -47,9 +47,9 @@ struct ShortcutEntry {
     KeyCombination keys;
 };
 
-// The fixed shortcuts of the program's windows: Ctrl+P the printer icon and F1 the about icon of the main
-// window, Esc closes the miscellaneous scales and the incentives, and is the teacher level dialog's Cancel
-// (it has no close box).
+// The fixed shortcuts of the program's windows: Ctrl+P the printer icon, F1 the about icon and Esc the notes
+// drawer's closing tab of the main window; Esc closes the miscellaneous scales and the incentives, and is the
+// teacher level dialog's Cancel (it has no close box).
 std::span<const ShortcutEntry> FixedShortcuts();
 
 // The main window's panel buttons as Alt+1 … Alt+9 number them: from the top down as they stand (buttons
@@ -63,5 +63,10 @@ struct WindowShortcut {
     KeyCombination keys;
 };
 std::vector<WindowShortcut> WindowShortcuts(const Window& window);
+
+// Whether a shortcut may press its control now: not while another shown control stacked on the same place of
+// the same container stands in front of it (the drawer's closing tab behind its opening one), as a click
+// could not reach it either.
+bool ShortcutReaches(const Control& control);
 
 }  // namespace zanbarud

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "program_fixture.hpp"
+#include "qt/qt_text.hpp"
 
 namespace zanbarud {
 namespace {
@@ -52,6 +53,17 @@ TEST_F(NotesDrawerTest, OpensOnTheFirstLineOfTheSelectedRanksNotes) {
     bar->setValue(bar->maximum());
     ClickEntry("Combo1", "طبيب اخصائي");
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(NotesDrawerTest, EscClosesTheDrawer) {
+    Activate(binding.WidgetOf(Main()));
+    OpenDrawer();
+    ASSERT_EQ(Main().Find("Frame9")->Left(), 0);
+    auto* ladder = As<QListWidget>("List3(1)");
+    ladder->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(ladder, Qt::Key_Escape);
+    EXPECT_EQ(Main().Find("Frame9")->Left(), -5800);
+    EXPECT_EQ(WidgetOf("Frame9")->x(), Pixels(-5800));
 }
 
 }  // namespace

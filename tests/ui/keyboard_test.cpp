@@ -115,6 +115,42 @@ TEST_F(Form1Test, AltDigitsNumberThePanelButtonsFromTheTopDown) {
     EXPECT_EQ(shortcuts[1].keys, (KeyCombination{ShortcutModifier::None, ShortcutKey::F1}));
 }
 
+// Esc presses the drawer's closing tab: it closes the open drawer and stops one still sliding out; while the
+// drawer is closed its tab is behind the opening one and the key leaves it be.
+TEST_F(Form1Test, EscClosesTheNotesDrawerOpenOrOnItsWay) {
+    const Control* pressed = nullptr;
+    for (const WindowShortcut& shortcut : WindowShortcuts(form)) {
+        if (shortcut.keys == KeyCombination{ShortcutModifier::None, ShortcutKey::Escape}) {
+            ASSERT_EQ(shortcut.action, ShortcutAction::Press);
+            pressed = form.Find(shortcut.control);
+        }
+    }
+    ASSERT_NE(pressed, nullptr);
+    auto& drawer = Get<Frame>("Frame9");
+    const auto press = [&] {
+        if (ShortcutReaches(*pressed)) Click(pressed->Name());
+    };
+
+    EXPECT_FALSE(ShortcutReaches(*pressed));
+    press();
+    EXPECT_EQ(drawer.Left(), -5775);
+    EXPECT_GT(Get<Picture>("Image2(1)").ZOrder(), Get<Picture>("Image2(0)").ZOrder());
+
+    Click("Image2(1)");
+    Ticks("Timer2", 100);
+    ASSERT_EQ(drawer.Left(), 0);
+    EXPECT_TRUE(ShortcutReaches(*pressed));
+    press();
+    EXPECT_EQ(drawer.Left(), -5800);
+    EXPECT_GT(Get<Picture>("Image2(1)").ZOrder(), Get<Picture>("Image2(0)").ZOrder());
+
+    Click("Image2(1)");
+    Get<Timer>("Timer2").Tick();
+    press();
+    EXPECT_EQ(Ticks("Timer2", 100), 0);
+    EXPECT_EQ(drawer.Left(), -5800);
+}
+
 TEST(KeyboardShortcuts, OnlyTheMainWindowNumbersItsButtons) {
     EveryWindow all;
     for (const Window* window : all.app.Windows()) {
