@@ -24,6 +24,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/utf8.hpp"
 #include "qt/picture_files.hpp"
@@ -398,22 +399,30 @@ class LabelBinder : public ControlBinder {
         // Qt draws a wrapped right-to-left line that ends in a space one space further left, past the box;
         // the wider left margin keeps that line's end visible. A pixel on each side keeps the first and last
         // letters clear of a border.
-        const QMargins margins = multiLine ? QMargins(4, 0, 1, 0) : QMargins(1, 0, 1, 0);
+        // The border is drawn over the label's edge: the text keeps clear of it on every side. A wrapped text
+        // keeps a pixel more above, for the marks over its first line's tall letters (ـاً), which rise past
+        // the face's ascent, and on the right, where a line that starts with a joining stroke (ـ) reaches.
+        const int border = label.Border() == BorderStyle::FixedSingle ? 1 : 0;
+        const QMargins margins = (multiLine ? QMargins(4, 1, 2, 0) : QMargins(1, 0, 1, 0)) +
+                                 QMargins(border, border, border, border);
         if (label_->contentsMargins() != margins) label_->setContentsMargins(margins);
         const int width = std::max(1, label_->width() - margins.left() - margins.right());
+        const int inside = height - margins.top() - margins.bottom();
         const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
         // Measuring shapes the text, loading the fallback faces of characters the face lacks; the tests that
         // need no shaping come first.
         const auto fits = [&](const QFont& font) {
             const QFontMetrics metrics(font);
             if (!multiLine) {
-                return !text.contains(QLatin1Char('\n')) && metrics.height() <= height + 1 &&
+                return !text.contains(QLatin1Char('\n')) && FaceHeight(font) <= inside &&
                        metrics.horizontalAdvance(text) <= width;
             }
             const int flags = Qt::TextWordWrap | horizontal;
             const QRect box(0, 0, width, 100000);
-            if (metrics.boundingRect(box, flags, LineSample(text)).height() > height) return false;
-            return metrics.boundingRect(box, flags, text).height() <= height;
+            // The last line's dots reach the face's whole descent, which the metrics' line height rounds off.
+            const int room = inside - std::max(0, FaceHeight(font) - metrics.height());
+            if (metrics.boundingRect(box, flags, LineSample(text)).height() > room) return false;
+            return metrics.boundingRect(box, flags, text).height() <= room;
         };
         QFont chosen = control;
         bool fitted = false;
@@ -863,8 +872,9 @@ class ListBoxBinder : public ControlBinder {
     QPointer<QListWidget> list_;
 };
 
-// Rows of 195 twips, the old platform's height for this font size, so that a list shows the rows it was laid
-// out for (25 steps of the longest ladder).
+// Rows as high as the face with a pixel to spare, and never lower than the old platform's 195 twips: the
+// dots and tails below the line (ي, ق) reach to the face's descent, which a row of 195 twips cuts. The
+// windows lay their lists out for rows of this height (kListRowTwips).
 //
 // A row is drawn as the style draws a row of plain text, with its text laid out once: the style lays it out
 // three times (to place it, to elide it and to draw it), which made the lists the costliest part of the main
@@ -874,7 +884,7 @@ class RowDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(Pixels(195));
+        size.setHeight(std::max(Pixels(195), FaceHeight(option.font) + 1));
         return size;
     }
 

@@ -1,6 +1,7 @@
 #include "qt/qt_fonts.hpp"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,11 @@ QString ResolveFontFamily(const std::string& name, FontRole role) {
 }
 
 int FontPixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
+int FaceHeight(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+}
 
 QFont ToQFont(const Font& font, FontRole role) {
     QFont result(ResolveFontFamily(font.name, role));

@@ -23,6 +23,12 @@ QString ResolveFontFamily(const std::string& name, FontRole role);
 // same on every screen the layout is scaled to.
 QFont ToQFont(const Font& font, FontRole role);
 
+// The whole height of the face, its ascent and its descent each rounded up to whole pixels: what a box must
+// give a line of its text so that no letter loses its top or the dots and tails below the line (ي, ق),
+// wherever the line's baseline falls. QFontMetrics::height() rounds the descent to the nearest pixel and
+// falls short of those dots.
+int FaceHeight(const QFont& font);
+
 // The pixel size Qt is given for a point size (8.25 pt gives 11 px).
 int FontPixelSize(double points);
 

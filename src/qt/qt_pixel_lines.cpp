@@ -26,7 +26,7 @@ DeviceBox ToDevice(const QPainter& painter, const QRectF& box) {
     out.top = static_cast<int>(std::ceil(device.top() - kSlack));
     out.right = static_cast<int>(std::floor(device.right() + kSlack));
     out.bottom = static_cast<int>(std::floor(device.bottom() + kSlack));
-    out.line = std::max(1, static_cast<int>(std::lround(transform.m11())));
+    out.line = DeviceLineWidth(transform.m11());
     return out;
 }
 
@@ -47,6 +47,11 @@ void Edges(QPainter& painter, const DeviceBox& d, const QColor& topLeft, const Q
 }
 
 }  // namespace
+
+int DeviceLineWidth(double scale) {
+    constexpr double kSlack = 1e-6;
+    return std::max(1, static_cast<int>(std::floor(scale + kSlack)));
+}
 
 void PaintBevel(QPainter& painter, const QRectF& box, const QColor& topLeft, const QColor& bottomRight) {
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);

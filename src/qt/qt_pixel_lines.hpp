@@ -9,8 +9,11 @@ namespace zanbarud {
 
 // Borders on whole device pixels. At a fractional scale (1.5) a widget's edge falls inside a device pixel,
 // and a one-pixel line drawn on it is lost to the widget's clip or drawn on one side only; these fill the
-// device's own pixels just inside the box instead, as many as the scale rounds one pixel to (1, 2 at 1.5
-// and 2), so that every cell keeps all four edges at every scale.
+// device's own pixels just inside the box instead, so that every cell keeps all four edges at every scale.
+// A line is as many device pixels as whole pixels fit in one logical pixel (1 at 1 and 1.5, 2 at 2): a
+// line rounded up at 1.5 would take a third more of a cell than at the other scales, and the cells that
+// hold one line of text have no room to spare for it.
+int DeviceLineWidth(double scale);
 
 // A sunken cell: the top and left edges in `topLeft`, the bottom and right ones in `bottomRight`.
 void PaintBevel(QPainter& painter, const QRectF& box, const QColor& topLeft, const QColor& bottomRight);

@@ -7,6 +7,7 @@
 #include "ui/calculator_panel.hpp"
 #include "ui/form1_texts.hpp"
 #include "ui/hover_frame.hpp"
+#include "ui/list_rows.hpp"
 
 namespace zanbarud {
 namespace {
@@ -23,6 +24,7 @@ constexpr Rgb kClockBlue{0, 0, 255};
 constexpr Rgb kDarkRed{128, 0, 0};
 
 constexpr double kDesignHeight = 7170;
+constexpr double kLadderHeight = ListHeightForRows(19);
 
 void StyleList(ListBox& list) {
     list.SetBackColor(kCellBack);
@@ -160,10 +162,11 @@ void Form1::CreateIconStrip() {
 
 void Form1::CreateSelectionLists() {
     // The three lists stand one under the other on the right, beside the ladder, each as high as a whole
-    // number of its 195-twip rows and its border: the rank list shows ten ranks and scrolls to the rest.
-    combo3_.Move(2820, 1380, 2760, 1065);
-    combo1_.Move(2820, 2520, 2760, 1785);
-    combo2_.Move(2820, 4380, 2760, 1980);
+    // number of its rows: every sector and every scale of a sector in view, the rank list showing five ranks
+    // and scrolling to the rest.
+    combo3_.Move(2820, 1380, 2760, ListHeightForRows(5));
+    combo1_.Move(2820, 2820, 2760, ListHeightForRows(8));
+    combo2_.Move(2820, 5025, 2760, ListHeightForRows(5));
     for (ListBox* list : {&combo3_, &combo1_, &combo2_}) StyleList(*list);
 
     check1_.Move(4830, 6525, 750, 420);
@@ -195,16 +198,16 @@ void Form1::CreateLadder() {
         heading.SetCaption(headingText[c]);
         ladderHeadings_[c] = &heading;
 
-        // 25 rows, the longest ladder, of 195 twips each.
+        // 19 rows; the three columns scroll together through a longer ladder.
         ListBox& column = Make<ListBox>(IndexedName("List3", static_cast<int>(c)), &picture4_);
-        column.Move(kColumnLeft[c], 1665, kColumnWidth[c], 4905);
+        column.Move(kColumnLeft[c], 1665, kColumnWidth[c], kLadderHeight);
         StyleList(column);
         list3_[c] = &column;
     }
     // The store and the selection of the ladder lie behind the visible columns and are never shown.
-    list2_.Move(150, 1665, 2535, 4905);
+    list2_.Move(150, 1665, 2535, kLadderHeight);
     list2_.SetVisible(false);
-    list1_.Move(150, 1665, 2535, 4905);
+    list1_.Move(150, 1665, 2535, kLadderHeight);
     list1_.SetVisible(false);
 }
 

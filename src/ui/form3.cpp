@@ -9,12 +9,16 @@
 #include "ui/centre_on_screen.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/input_filter.hpp"
+#include "ui/list_rows.hpp"
 
 namespace zanbarud {
 namespace {
 
 constexpr double kFormWidth = 9825;
 constexpr double kFormHeight = 6060;
+// The client area is the window less its border, 75 twips across both sides; the lists stop 120 short of it.
+constexpr double kListWidth = kFormWidth - 75 - 120 - 6480;
+constexpr double kListBottom = kFormHeight - 75 - 120;
 constexpr std::string_view kDesignCaption = "مكافأة الأئمة والمؤذنين وخدم المساجد ";
 constexpr std::string_view kDetailsCaption = "تفاصيل الدرجة المحددة";
 constexpr std::string_view kCostOfLivingHeading = " +10% بدل غلاء المعيشة";
@@ -75,10 +79,12 @@ Form3::Form3(Application& app, Services& services)
     SetBackColor(kWindowColour);
     Move(0, 0, kFormWidth, kFormHeight);
 
-    listR1_.Move(6480, 240, 3255, 1200);
-    listR2_.Move(6480, 1560, 3255, 1005);
-    listR3_.Move(6480, 2640, 3255, 3345);
-    listR4_.Move(3960, 2640, 2415, 3345);
+    // The lists keep a margin from the window's right and bottom edges; the categories and the
+    // sub-categories show all their rows, the entries and the steps scroll.
+    listR1_.Move(6480, 120, kListWidth, ListHeightForRows(6));
+    listR2_.Move(6480, 1815, kListWidth, ListHeightForRows(5));
+    listR3_.Move(6480, 3255, kListWidth, kListBottom - 3255);
+    listR4_.Move(3960, 2640, 2415, kListBottom - 2640);
     for (ListBox* list : {&listR1_, &listR2_, &listR3_, &listR4_}) {
         list->SetBackColor(kValueBack);
         list->SetForeColor(kValueText);

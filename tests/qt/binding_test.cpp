@@ -21,8 +21,10 @@
 #include "platform/fakes.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_modal.hpp"
+#include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
 #include "ui/input_filter.hpp"
+#include "ui/list_rows.hpp"
 
 namespace zanbarud {
 namespace {
@@ -186,8 +188,8 @@ TEST_F(BindingTest, ChangesFromCodeReachTheWidgetsAndRaiseNoSecondEvent) {
 TEST_F(BindingTest, ListEntriesFollowTheControl) {
     auto* list = Widget<QListWidget>("List1");
     ASSERT_EQ(list->count(), 30);
-    // Rows of 195 twips, as the layout counts them.
-    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 13);
+    // Rows as high as the windows' layout counts them (the face's whole height and a pixel).
+    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), Pixels(kListRowTwips));
     window.list.RemoveAll();
     EXPECT_EQ(list->count(), 0);
     window.list.AddItem("01");

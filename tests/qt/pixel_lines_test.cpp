@@ -30,8 +30,8 @@ TEST(PixelLines, ABevelKeepsItsFourEdgesOnWholeDevicePixelsAtEveryScale) {
         int line;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, 10, 8, 1},  {1.5, 0, 0, 0, 15, 12, 2},     {1.5, 0.5, 1, 1, 15, 12, 2},
-        {2, 0, 0, 0, 20, 16, 2}, {1.25, 0.25, 1, 1, 12, 10, 1},
+        {1, 0, 0, 0, 10, 8, 1},  {1.5, 0, 0, 0, 15, 12, 1},     {1.5, 0.5, 1, 1, 15, 12, 1},
+        {2, 0, 0, 0, 20, 16, 2}, {1.25, 0.25, 1, 1, 12, 10, 1}, {3, 0, 0, 0, 30, 24, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " offset " << c.offset);
@@ -59,16 +59,16 @@ TEST(PixelLines, ABevelKeepsItsFourEdgesOnWholeDevicePixelsAtEveryScale) {
 TEST(PixelLines, AnEtchedFrameShowsTheLightLineBesideEachDarkOne) {
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::black);
-    image.setDevicePixelRatio(1.5);
+    image.setDevicePixelRatio(2);
     {
         QPainter painter(&image);
-        PaintEtchedFrame(painter, QRectF(0, 0, 10, 10), Qt::red, Qt::green);
+        PaintEtchedFrame(painter, QRectF(0, 0, 9, 9), Qt::red, Qt::green);
     }
-    // Two device pixels a line: dark at 0–1 and 11–12, light at 2–3 and 13–14.
-    const int mid = 7;
-    for (const int x : {0, 1, 11, 12}) EXPECT_EQ(image.pixel(x, mid), qRgb(255, 0, 0)) << x;
-    for (const int x : {2, 3, 13, 14}) EXPECT_EQ(image.pixel(x, mid), qRgb(0, 255, 0)) << x;
-    EXPECT_EQ(image.pixel(5, mid), qRgb(0, 0, 0));
+    // Two device pixels a line: dark at 0–1 and 14–15, light at 2–3 and 16–17.
+    const int mid = 8;
+    for (const int x : {0, 1, 14, 15}) EXPECT_EQ(image.pixel(x, mid), qRgb(255, 0, 0)) << x;
+    for (const int x : {2, 3, 16, 17}) EXPECT_EQ(image.pixel(x, mid), qRgb(0, 255, 0)) << x;
+    EXPECT_EQ(image.pixel(6, mid), qRgb(0, 0, 0));
 }
 
 }  // namespace

@@ -59,11 +59,13 @@ TEST_F(Form3Test, LayoutIsThatOfTheWindowDesign) {
     EXPECT_EQ(form.Width(), 9825);
     EXPECT_EQ(form.Height(), 6060);
     EXPECT_EQ(form.Left(), (Application::kDefaultScreenWidth - 9825) / 2);
+    // The lists 120 twips inside the client area (the window less its 75-twip border) on the right and at
+    // the bottom; the categories show all six rows, the sub-categories five, rows of 255 twips.
     testing::ExpectPlaces(form, {
-                                    {"listR1", 6480, 240, 3255, 1200},
-                                    {"listR2", 6480, 1560, 3255, 1005},
-                                    {"listR3", 6480, 2640, 3255, 3345},
-                                    {"listR4", 3960, 2640, 2415, 3345},
+                                    {"listR1", 6480, 120, 3150, 1620},
+                                    {"listR2", 6480, 1815, 3150, 1365},
+                                    {"listR3", 6480, 3255, 3150, 2610},
+                                    {"listR4", 3960, 2640, 2415, 3225},
                                 });
     EXPECT_EQ(Get<Control>("Image3").Left(), 960);
     EXPECT_EQ(Get<Control>("Image3").Top(), 5160);
