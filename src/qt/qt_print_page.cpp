@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_modal.hpp"
@@ -26,21 +27,28 @@ void PreparePageLayout(QPrinter& printer) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
-void PaintPageTexts(QPainter& painter, QPrinter& printer, const std::vector<PageText>& texts) {
-    painter.setLayoutDirection(Qt::RightToLeft);
-    const double dotsPerCm = printer.resolution() / 2.54;
+void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts) {
+    QPaintDevice* device = painter.device();
+    const double dotsPerCm = device->logicalDpiX() / 2.54;
     for (const PageText& item : texts) {
         QFont font(ResolveFontFamily(item.font.name, FontRole::Control));
         font.setPointSizeF(item.font.size);
         font.setBold(item.font.bold);
-        painter.setFont(font);
         painter.setPen(ToQColor(item.font.colour));
-        const QFontMetricsF metrics(font, &printer);
+        // Laid out here, right to left, and drawn as glyphs: a print preview records the page and would
+        // otherwise lay each piece of text out again left to right, turning its brackets around.
+        QTextLayout layout(ToQString(item.text), font, device);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) line.setLineWidth(line.naturalTextWidth());
+        layout.endLayout();
         // The position is the top left corner of the text's line, as the old platform placed it.
-        const QString text = ToQString(item.text);
         const QPointF topLeft(item.xCm * dotsPerCm, item.yCm * dotsPerCm);
-        const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text) + 1, metrics.height()));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, text);
+        for (const QGlyphRun& run : layout.glyphRuns()) painter.drawGlyphRun(topLeft, run);
     }
 }
 
@@ -48,7 +56,7 @@ bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts) {
     PreparePageLayout(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    PaintPageTexts(painter, printer, texts);
+    PaintPageTexts(painter, texts);
     painter.end();
     return true;
 }

@@ -53,9 +53,9 @@ std::vector<PageText> PageTexts(const PrintedPage& page);
 // The sheet of the windows' pages: A4 portrait, the whole of it, no margins.
 void PreparePageLayout(QPrinter& printer);
 
-// Draws the texts on a painter begun on `printer` (a printer, a PDF file, a preview page), right to left,
-// each placed with the left end of its line at its position.
-void PaintPageTexts(QPainter& painter, QPrinter& printer, const std::vector<PageText>& texts);
+// Draws the texts on a painter begun on a page (a printer, a PDF file, a preview page), right to left, each
+// placed with the left end of its line at its position, in the page device's own dots.
+void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts);
 
 // Paints the texts as one page on the printer, prepared as above; false when the painter cannot begin.
 bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts);
