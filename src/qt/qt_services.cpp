@@ -97,8 +97,14 @@ QString QtShell::FindProgram(const QStringList& programs, const QStringList& sea
 
 void QtShell::StartCalculator() {
     const QString program = FindProgram(CalculatorPrograms());
-    // The calculators open at their own size; none of them takes a common "maximised" option.
-    if (!program.isEmpty()) QProcess::startDetached(program, {});
+    if (program.isEmpty()) return;
+    // The calculators open at their own size; none of them takes a common "maximised" option. What they
+    // write (a desktop calculator's own warnings) is theirs, not the program's output.
+    QProcess calculator;
+    calculator.setProgram(program);
+    calculator.setStandardOutputFile(QProcess::nullDevice());
+    calculator.setStandardErrorFile(QProcess::nullDevice());
+    calculator.startDetached();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -31,8 +31,8 @@ class QtBeeper : public Beeper {
 };
 
 // The web browser and mail program of the desktop for addresses; for the calculator the first of the usual
-// desktop calculators found on the search path. Only these fixed program names are ever started, never a text
-// from the windows, and nothing is waited for.
+// desktop calculators found on the search path, its output going nowhere. Only these fixed program names are
+// ever started, never a text from the windows, and nothing is waited for.
 class QtShell : public Shell {
   public:
     void OpenAddress(std::string_view address) override;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_services.hpp"
@@ -114,6 +116,47 @@ TEST_F(ServicesTest, CalculatorIsTheFirstKnownProgramOnThePath) {
     EXPECT_EQ(QtShell::FindProgram({"xcalc"}, path), first.filePath("xcalc"));
     EXPECT_TRUE(QtShell::FindProgram({"gnome-calculator"}, path).isEmpty());
     EXPECT_TRUE(QtShell::FindProgram({"mate-calc"}, path).isEmpty());
+}
+
+// The calculator's own chatter (a desktop calculator warns about its settings, its themes...) must not land
+// on the program's output, where the command line and the user's terminal would see it.
+TEST_F(ServicesTest, CalculatorWritesNothingOnTheProgramsOutput) {
+    QTemporaryDir folder;
+    const QString started = folder.filePath("started");
+    QFile program(folder.filePath("xcalc"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(QStringLiteral("#!/bin/sh\necho 'calculator warning' >&2\necho 'calculator output'\n"
+                                 "echo done > '%1'\n")
+                      .arg(started)
+                      .toUtf8());
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // The program's own standard output and error, caught in a file while the calculator starts.
+    QFile caught(folder.filePath("caught"));
+    ASSERT_TRUE(caught.open(QIODevice::ReadWrite));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO);
+    const int savedErr = dup(STDERR_FILENO);
+    dup2(caught.handle(), STDOUT_FILENO);
+    dup2(caught.handle(), STDERR_FILENO);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit());
+    QtShell().StartCalculator();
+    qputenv("PATH", path);
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(started) && clock.elapsed() < 5000) Spin(10);
+    Spin(50);
+    dup2(savedOut, STDOUT_FILENO);
+    dup2(savedErr, STDERR_FILENO);
+    close(savedOut);
+    close(savedErr);
+
+    ASSERT_TRUE(QFile::exists(started)) << "the calculator did not start";
+    caught.seek(0);
+    EXPECT_EQ(caught.readAll().toStdString(), "");
 }
 
 TEST_F(ServicesTest, PrinterPaintsTheDocumentOnceItEnds) {
