@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -16,6 +15,7 @@
 #include "qt/picture_files.hpp"
 #include "qt/qt_first_screen.hpp"
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_style.hpp"
 
 // Q_INIT_RESOURCE declares a function at global scope, so it cannot be used inside a namespace.
 static void InitZanbarudResources() { Q_INIT_RESOURCE(icons); }
@@ -47,7 +47,7 @@ void ConfigureApplication(QApplication& application) {
     InitResources();
     InstallQtTranslation(application);
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    QApplication::setStyle(MakeProgramStyle());
     QFont font(QString::fromLatin1(kControlFontFamily));
     font.setPixelSize(FontPixelSize(8.25));
     QApplication::setFont(font);

@@ -1,0 +1,13 @@
+#pragma once
+
+class QStyle;
+
+namespace zanbarud {
+
+// The program's style: Fusion, the same on every desktop, with what the windows need of it besides: a
+// drop-down opens as a list beside its box, a bounded number of rows with a scroll bar (Fusion opens a
+// non-editable one as a menu of every entry over the box, a screen-tall column for the day lists), and a
+// tooltip keeps its text clear of its edge.
+QStyle* MakeProgramStyle();
+
+}  // namespace zanbarud
