@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs what is missing first.
-.PHONY: deps run test asan clang build configure clean bench fuzz soak package
+.PHONY: deps run test asan clang build configure clean bench fuzz soak package web
 
 PROGRAM := build/default/src/app/zanbarud
 
@@ -15,8 +15,15 @@ build: configure
 run: build
 	$(PROGRAM) $(ARGS)
 
-test: build
+test: build web
 	ctest --preset default --output-on-failure
+	ctest --preset web --output-on-failure
+
+# The web edition (emscripten): the static site and the node command line in build/web/, the test
+# programs under node. Debian's emscripten runs its optimiser on Debian's node modules.
+web: deps
+	NODE_PATH=/usr/share/nodejs cmake --preset web
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
 asan: deps
 	cmake --preset asan

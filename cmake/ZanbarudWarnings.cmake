@@ -3,10 +3,13 @@ function(zanbarud_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# One static library per layer, built from every source file of its folder.
+# One static library per layer, built from every source file of its folder but those named in EXCLUDE.
 function(zanbarud_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(NOT sources)
     # A layer with headers only (or none yet) still takes part in the link graph.
     add_library(zanbarud_${name} INTERFACE)

@@ -6,7 +6,7 @@
 
 #include "pay/cost_of_living.hpp"
 #include "platform/clock.hpp"
-#include "platform/icu_calendar.hpp"
+#include "platform/system_calendar.hpp"
 
 namespace zanbarud {
 namespace {
@@ -26,7 +26,7 @@ std::string AcceptedRates(const std::vector<CostOfLivingEntry>& entries) {
 int HijriYearAt(const DateTime& dateTime) {
     // A calendar that cannot convert gives year 0; asking it first whether ICU is there would load ICU's
     // data even for the days its built-in table answers.
-    const int year = IcuCalendar().HijriYear(dateTime);
+    const int year = SystemCalendar().HijriYear(dateTime);
     if (year <= 0) throw std::runtime_error("the Hijri calendar is not available (ICU data missing?)");
     return year;
 }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "platform/clock.hpp"
-#include "platform/icu_calendar.hpp"
+#include "platform/system_calendar.hpp"
 
 namespace zanbarud {
 namespace {
@@ -38,7 +38,7 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text) {
 
 bool IsHijriDay(const IsoDate& date) {
     // Before its first day ICU's calendar counts years 0 and below; a calendar without its data gives 0.
-    return IcuCalendar().HijriYear(DateTime{date.year, date.month, date.day}) >= 1;
+    return SystemCalendar().HijriYear(DateTime{date.year, date.month, date.day}) >= 1;
 }
 
 std::optional<long long> ParseWholeNumber(std::string_view text) {

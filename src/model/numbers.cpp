@@ -1,5 +1,6 @@
 #include "model/numbers.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,14 +21,58 @@ struct Decimal15 {
     int exponent = 0;
 };
 
-Decimal15 ToDecimal15(double value) {
-    Decimal15 d;
-    // Exactly what printf's "%.14e" writes (both round the binary value correctly), without its locale and
-    // format parsing, which made this the costliest step of recomputing a window.
-    char buffer[40];
+// The library's floating-point conversions where it has them; otherwise the C library's, which round just
+// as correctly (both give the exact nearest decimal) but cost more: they read the locale and a format text.
+// The WebAssembly build's C++ library has no floating-point std::to_chars or std::from_chars.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define ZANBARUD_LIBRARY_CONVERTS_DOUBLES 1
+#endif
+
+// "%.14e": one digit, the point, 14 more, then the exponent.
+void WriteScientific14(double value, char (&buffer)[40]) {
+#ifdef ZANBARUD_LIBRARY_CONVERTS_DOUBLES
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
     *written.ptr = '\0';
+#else
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+#endif
+}
+
+// "%.2f" of a value below 1e15 in magnitude.
+std::string WriteFixed2(double value) {
+    char buffer[64];
+#ifdef ZANBARUD_LIBRARY_CONVERTS_DOUBLES
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, written.ptr);
+#else
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+#endif
+}
+
+// A run of digits with at most one point, read to the nearest double; false when it lies beyond the
+// doubles' range (too large, or so small that it reads 0).
+bool ReadFixed(std::string_view number, double& value) {
+#ifdef ZANBARUD_LIBRARY_CONVERTS_DOUBLES
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    return result.ec != std::errc::result_out_of_range;
+#else
+    const std::string text(number);
+    errno = 0;
+    value = std::strtod(text.c_str(), nullptr);
+    // strtod also says ERANGE for a subnormal result, which from_chars reads without complaint.
+    return !(errno == ERANGE && (value == 0.0 || std::isinf(value)));
+#endif
+}
+
+Decimal15 ToDecimal15(double value) {
+    Decimal15 d;
+    // Exactly what printf's "%.14e" writes (both round the binary value correctly), without its locale and
+    // format parsing where the library can, which made this the costliest step of recomputing a window.
+    char buffer[40];
+    WriteScientific14(value, buffer);
     const char* p = buffer;
     if (*p == '-') {
         d.negative = true;
@@ -71,13 +116,9 @@ double ParseNumber(std::string_view text) {
 
     std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    const auto result =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!ReadFixed(number, value)) {
         // Too many integer digits overflow; a fraction with too many leading zeros underflows.
         value = nonZeroIntegerDigit ? std::numeric_limits<double>::max() : 0.0;
-    } else if (result.ec != std::errc()) {
-        value = 0.0;
     }
     return negative ? -value : value;
 }
@@ -155,10 +196,7 @@ std::string FormatFixed2(double value) {
         // Beyond 15 digits the cents are not significant; keep the positional form.
         return FormatNumber(rounded) + ".00";
     }
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded,
-                                       std::chars_format::fixed, 2);
-    return std::string(buffer, written.ptr);
+    return WriteFixed2(rounded == 0.0 ? 0.0 : rounded);
 }
 
 }  // namespace zanbarud

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/clock.hpp"
-#include "platform/icu_calendar.hpp"
 #include "platform/services.hpp"
+#include "platform/system_calendar.hpp"
 
 namespace zanbarud {
 
@@ -110,7 +110,7 @@ class FakeBeeper : public Beeper {
     int count_ = 0;
 };
 
-// Every service for a test or a script: the fakes, a fake clock and the real ICU calendar (deterministic
+// Every service for a test or a script: the fakes, a fake clock and the real calendar (deterministic
 // once the clock is).
 struct FakeServices {
     explicit FakeServices(const DateTime& start = {}) : clock(start) {}
@@ -118,7 +118,7 @@ struct FakeServices {
     FakeServices& operator=(const FakeServices&) = delete;
 
     FakeClock clock;
-    IcuCalendar calendar;
+    SystemCalendar calendar;
     FakeMessageBox messages;
     FakeClipboard clipboard;
     FakePrinter printer;

@@ -4,8 +4,6 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
-#include "platform/umm_al_qura_table.hpp"
-
 namespace zanbarud {
 
 namespace {
@@ -48,15 +46,7 @@ bool IcuCalendar::Ok() const {
     return impl_->hijri != nullptr && impl_->gregorian != nullptr;
 }
 
-CalendarDate IcuCalendar::Convert(const DateTime& dateTime, CalendarKind kind) const {
-    const std::int64_t milliseconds = ToEpochMilliseconds(dateTime);
-    // Within the table both calendars are plain arithmetic (the Gregorian one is proleptic there as ICU's is
-    // after 1582).
-    if (const std::optional<CalendarDate> hijri = UmmAlQuraDate(EpochDay(milliseconds))) {
-        if (kind == CalendarKind::Hijri) return *hijri;
-        const DateTime day = FromEpochMilliseconds(milliseconds);
-        return CalendarDate{day.year, day.month, day.day, hijri->dayOfWeek};
-    }
+CalendarDate IcuCalendar::ConvertBeyondTable(std::int64_t milliseconds, CalendarKind kind) const {
     return ConvertWithIcu(milliseconds, kind);
 }
 

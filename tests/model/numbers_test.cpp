@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace zanbarud {
@@ -128,6 +132,38 @@ TEST(FormatNumber, AgreesWithPrintfOverEveryMagnitude) {
                           << printed;
         }
     }
+}
+
+// The same table on every build (the WebAssembly one converts through another library): awkward doubles by
+// their bits, with the texts worked out in exact decimal arithmetic by make_number_texts.py.
+TEST(FormatNumber, EveryBuildWritesTheTextsOfTheSharedTable) {
+    const char* data = std::getenv("ZANBARUD_TEST_DATA");
+    ASSERT_NE(data, nullptr) << "ZANBARUD_TEST_DATA names the tests folder";
+    std::ifstream in(std::string(data) + "/model/number_texts.tsv");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int rows = 0;
+    int mismatches = 0;
+    while (std::getline(in, line) && mismatches < 10) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string bits, number, rounded, fixed;
+        std::getline(fields, bits, '\t');
+        std::getline(fields, number, '\t');
+        std::getline(fields, rounded, '\t');
+        std::getline(fields, fixed, '\t');
+        // memcpy rather than std::bit_cast, which the WebAssembly build's C++ library lacks.
+        const std::uint64_t pattern = std::stoull(bits, nullptr, 16);
+        double v = 0;
+        std::memcpy(&v, &pattern, sizeof v);
+        ++rows;
+        if (FormatNumber(v) == number && FormatNumber(Round2(v)) == rounded && FormatFixed2(v) == fixed)
+            continue;
+        ++mismatches;
+        ADD_FAILURE() << bits << ": " << FormatNumber(v) << " / " << FormatNumber(Round2(v)) << " / "
+                      << FormatFixed2(v) << " against " << number << " / " << rounded << " / " << fixed;
+    }
+    EXPECT_GT(rows, 3000);
 }
 
 TEST(FixedPatterns, StepNumbersAndNetSalaries) {

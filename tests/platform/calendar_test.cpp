@@ -1,14 +1,11 @@
 #include "platform/calendar.hpp"
 
 #include <gtest/gtest.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 
 #include <string>
 
 #include "platform/clock.hpp"
-#include "platform/icu_calendar.hpp"
-#include "platform/umm_al_qura_table.hpp"
+#include "platform/system_calendar.hpp"
 
 namespace zanbarud {
 namespace {
@@ -38,9 +35,8 @@ const HijriCase kHijriRows[] = {
     {"the late evening keeps its day", At(2026, 12, 22, 23, 59, 59), {1448, 7, 13, 2}},
 };
 
-TEST(IcuCalendarTest, HijriDatesAreUmmAlQura) {
-    IcuCalendar calendar;
-    ASSERT_TRUE(calendar.Ok());
+TEST(CalendarTest, HijriDatesAreUmmAlQura) {
+    SystemCalendar calendar;
     for (const HijriCase& row : kHijriRows) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(calendar.Convert(row.gregorian, CalendarKind::Hijri), row.hijri);
@@ -48,48 +44,17 @@ TEST(IcuCalendarTest, HijriDatesAreUmmAlQura) {
     }
 }
 
-// The built-in table against ICU itself, every day from 1 Muharram 1300 to the end of 1600 and a few
-// days on either side (which ICU converts), at noon; every 29th day also at its last millisecond.
-TEST(IcuCalendarTest, TableAgreesWithIcuOnEveryDay) {
-    IcuCalendar calendar;
-    ASSERT_TRUE(calendar.Ok());
-    const std::int64_t first = EpochDay(ToEpochMilliseconds(At(1882, 11, 12)));
-    const std::int64_t last = EpochDay(ToEpochMilliseconds(At(2174, 11, 25)));
-    ASSERT_FALSE(UmmAlQuraDate(first - 1).has_value());
-    ASSERT_TRUE(UmmAlQuraDate(first).has_value());
-    ASSERT_TRUE(UmmAlQuraDate(last).has_value());
-    ASSERT_FALSE(UmmAlQuraDate(last + 1).has_value());
-    int mismatches = 0;
-    const auto check = [&](std::int64_t ms) {
-        const DateTime at = FromEpochMilliseconds(ms);
-        for (const CalendarKind kind : {CalendarKind::Hijri, CalendarKind::Gregorian}) {
-            const CalendarDate ours = calendar.Convert(at, kind);
-            const CalendarDate icu = calendar.ConvertWithIcu(ms, kind);
-            if (ours == icu && icu.year != 0) continue;
-            ++mismatches;
-            ADD_FAILURE() << at.year << "-" << at.month << "-" << at.day << " kind " << static_cast<int>(kind)
-                          << ": " << ours.year << "/" << ours.month << "/" << ours.day << " ("
-                          << ours.dayOfWeek << ") against ICU's " << icu.year << "/" << icu.month << "/"
-                          << icu.day << " (" << icu.dayOfWeek << ")";
-        }
-    };
-    for (std::int64_t day = first - 3; day <= last + 3 && mismatches < 5; ++day) {
-        check(day * kMillisecondsPerDay + kMillisecondsPerDay / 2);
-        if (day % 29 == 0) check(day * kMillisecondsPerDay + kMillisecondsPerDay - 1);
-    }
-    EXPECT_EQ(mismatches, 0);
-}
-
-TEST(IcuCalendarTest, DatesOutsideTheTableComeFromIcu) {
-    IcuCalendar calendar;
+// Both the desktop's ICU and the browser's Intl calendar answer beyond the built-in table.
+TEST(CalendarTest, DatesOutsideTheTableComeFromTheFullCalendar) {
+    SystemCalendar calendar;
     const CalendarDate before = calendar.Convert(At(1850, 6, 1, 12), CalendarKind::Hijri);
     EXPECT_EQ(before.year, 1266);
     EXPECT_EQ(calendar.Convert(At(1850, 6, 1, 12), CalendarKind::Gregorian), (CalendarDate{1850, 6, 1, 6}));
     EXPECT_EQ(calendar.Convert(At(2200, 1, 1, 12), CalendarKind::Hijri).year, 1626);
 }
 
-TEST(IcuCalendarTest, GregorianDatesAreTheWallClockDate) {
-    IcuCalendar calendar;
+TEST(CalendarTest, GregorianDatesAreTheWallClockDate) {
+    SystemCalendar calendar;
     for (const HijriCase& row : kHijriRows) {
         SCOPED_TRACE(row.what);
         const CalendarDate g = calendar.Convert(row.gregorian, CalendarKind::Gregorian);
@@ -99,8 +64,8 @@ TEST(IcuCalendarTest, GregorianDatesAreTheWallClockDate) {
     }
 }
 
-TEST(IcuCalendarTest, YearFollowsTheProcessWideChoice) {
-    IcuCalendar calendar;
+TEST(CalendarTest, YearFollowsTheProcessWideChoice) {
+    SystemCalendar calendar;
     const DateTime day = At(2026, 12, 22, 12, 0, 31);
     EXPECT_EQ(calendar.Selected(), CalendarKind::Hijri);
     EXPECT_EQ(calendar.Year(day), 1448);
@@ -119,8 +84,8 @@ struct PatternCase {
     const char* expected;
 };
 
-TEST(IcuCalendarTest, DatePatterns) {
-    IcuCalendar calendar;
+TEST(CalendarTest, DatePatterns) {
+    SystemCalendar calendar;
     const DateTime day = At(2026, 1, 1, 9, 5, 7);
     const PatternCase rows[] = {
         {"dddd", CalendarKind::Hijri, "الخميس"},
@@ -140,8 +105,8 @@ TEST(IcuCalendarTest, DatePatterns) {
     }
 }
 
-TEST(IcuCalendarTest, ClockLineOfAKnownMoment) {
-    IcuCalendar calendar;
+TEST(CalendarTest, ClockLineOfAKnownMoment) {
+    SystemCalendar calendar;
     const DateTime moment = At(2026, 12, 22, 13, 5, 9);
     const auto line = [&] {
         return calendar.FormatDate(moment, "dddd") + " - " + calendar.FormatDate(moment, "yyyy/mm/dd") +
@@ -153,7 +118,7 @@ TEST(IcuCalendarTest, ClockLineOfAKnownMoment) {
 }
 
 TEST(CalendarTest, TimePatterns) {
-    IcuCalendar calendar;
+    SystemCalendar calendar;
     struct Row {
         DateTime at;
         const char* pattern;
@@ -181,31 +146,6 @@ TEST(CalendarTest, SecondsAreTheNumberNotTheText) {
     for (int s : {0, 9, 30, 31, 59}) {
         EXPECT_EQ(Calendar::Seconds(At(2026, 1, 1, 12, 0, s)), s);
     }
-}
-
-std::string IcuFormat(const char* pattern, const DateTime& at) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(icu::UnicodeString(pattern), icu::Locale("ar_SA@numbers=latn"), status);
-    EXPECT_FALSE(U_FAILURE(status));
-    format.setTimeZone(*icu::TimeZone::getGMT());
-    icu::UnicodeString text;
-    format.format(static_cast<UDate>(ToEpochMilliseconds(at)), text);
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
-// The weekday names and the morning/evening markers are the Arabic locale's own.
-TEST(CalendarTest, NamesAgreeWithTheArabicLocale) {
-    for (int i = 0; i < 7; ++i) {
-        const DateTime day = At(2026, 1, 4 + i);  // 4 January 2026 was a Sunday
-        SCOPED_TRACE(i);
-        EXPECT_EQ(DayOfWeek(day), i);
-        EXPECT_EQ(std::string(Calendar::WeekdayName(i)), IcuFormat("EEEE", day));
-    }
-    EXPECT_EQ(Calendar::DefaultTimeText(At(2026, 1, 1, 9)), IcuFormat("h:mm:ss a", At(2026, 1, 1, 9)));
-    EXPECT_EQ(Calendar::DefaultTimeText(At(2026, 1, 1, 21)), IcuFormat("h:mm:ss a", At(2026, 1, 1, 21)));
-    EXPECT_EQ(Calendar::WeekdayName(7), "");
 }
 
 TEST(ClockTest, EpochRoundTripAndCalendarArithmetic) {

@@ -1,0 +1,21 @@
+# The WebAssembly build (emcmake, the `web` preset): everything below qt/, the command line for node, the
+# test programs for node, and the browser edition in src/web/. No Qt, no ICU, no benchmarks, no package.
+set(ZANBARUD_BUILD_GUI OFF CACHE BOOL "" FORCE)
+set(ZANBARUD_BUILD_BENCH OFF CACHE BOOL "" FORCE)
+
+# Emscripten compiles C++ exception handling out unless asked to keep it, and the command line reports
+# bad input by exceptions.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Where the site and the node launcher go: build/web/ beside the preset's own build folder.
+set(ZANBARUD_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "The static site the web build writes")
+
+# A program that runs under node as a command does: the machine's files (-sNODERAWFS), its exit status
+# (-sEXIT_RUNTIME) and its environment variables (node_environment.js).
+function(zanbarud_node_program target)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/web/node_environment.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/node_environment.js)
+endfunction()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/table_calendar.hpp"
+
+namespace zanbarud {
+
+// The calendar of the WebAssembly build, which has no ICU of its own: the built-in table, and beyond its
+// years the JavaScript engine's Intl Umm al-Qura calendar (the browser's or node's). Gregorian dates are
+// proleptic Gregorian throughout.
+class IntlCalendar : public TableCalendar {
+  protected:
+    CalendarDate ConvertBeyondTable(std::int64_t epochMilliseconds, CalendarKind kind) const override;
+};
+
+}  // namespace zanbarud
