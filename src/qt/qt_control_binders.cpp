@@ -311,10 +311,6 @@ class LabelWidget : public Clickable<QLabel> {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
-        if (hasFocus()) {
-            QPainter focus(this);
-            PaintFocusFrame(focus, *this);
-        }
         if (!border_) return;
         QPainter painter(this);
         PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255));
@@ -1324,7 +1320,6 @@ class PictureWidget : public Clickable<QWidget> {
             painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / scale), image);
         }
         if (border_) PaintOutline(painter, QRectF(rect()), QColor(128, 128, 128));
-        if (hasFocus()) PaintFocusFrame(painter, *this);
     }
 
   private:

@@ -2,11 +2,8 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -15,6 +12,7 @@
 #include "platform/window.hpp"
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_focus_mark.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/tab_order.hpp"
 
@@ -155,7 +153,14 @@ bool Reachable(const QWidget& widget) {
 
 }  // namespace
 
-WindowKeyboard::WindowKeyboard(WindowBinder& window) : window_(window) { InstallShortcuts(); }
+WindowKeyboard::WindowKeyboard(WindowBinder& window) : window_(window) {
+    InstallShortcuts();
+    if (QWidget* widget = window_.Widget()) mark_ = new FocusMark(*widget);
+}
+
+void WindowKeyboard::Restacked() {
+    if (mark_ != nullptr) mark_->Raise();
+}
 
 void WindowKeyboard::InstallShortcuts() {
     const Window* window = window_.GetWindow();
@@ -292,14 +297,6 @@ bool InView(const QWidget& widget) {
     if (2 * shown < 1LL * widget.width() * widget.height()) return false;
     const QWidget* top = window->childAt(visible.center());
     return top != nullptr && (top == &widget || widget.isAncestorOf(top));
-}
-
-void PaintFocusFrame(QPainter& painter, const QWidget& widget) {
-    QStyleOptionFocusRect option;
-    option.initFrom(&widget);
-    option.rect = widget.rect().adjusted(1, 1, -1, -1);
-    option.backgroundColor = widget.palette().color(QPalette::Window);
-    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
 
 }  // namespace zanbarud

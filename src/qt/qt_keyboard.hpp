@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <string>
@@ -15,6 +16,7 @@ class QWidget;
 namespace zanbarud {
 
 class ControlBinder;
+class FocusMark;
 class WindowBinder;
 
 // The keyboard's way through one window. Every control that takes a gesture takes the focus: the lists,
@@ -43,6 +45,9 @@ class WindowKeyboard {
     // The widgets in the order Tab visits them (the controls in view or not).
     std::vector<QWidget*> TabOrder() const;
 
+    // The window restacked its controls: the focus mark goes back over them.
+    void Restacked();
+
   private:
     struct Command {
         ShortcutAction action;
@@ -54,6 +59,7 @@ class WindowKeyboard {
 
     WindowBinder& window_;
     std::vector<Command> commands_;
+    QPointer<FocusMark> mark_;
 };
 
 // The part of a widget that lies inside each of its containers and the window, in its own coordinates.
@@ -62,8 +68,5 @@ QRect VisibleArea(const QWidget& widget);
 // Whether a widget of a window can be seen and reached there: at least half of it inside its containers and
 // the window, and not covered at its centre by another control.
 bool InView(const QWidget& widget);
-
-// The dotted frame of a focused picture or label, which draw no focus of their own.
-void PaintFocusFrame(QPainter& painter, const QWidget& widget);
 
 }  // namespace zanbarud

@@ -232,6 +232,7 @@ void WindowBinder::Restack(QWidget* parent) {
         return a->GetControl()->ZOrder() < b->GetControl()->ZOrder();
     });
     for (ControlBinder* binder : siblings) binder->Widget()->raise();
+    if (parent == widget_) keyboard_->Restacked();
 }
 
 void WindowBinder::ControlGone(ControlBinder* binder) {

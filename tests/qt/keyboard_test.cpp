@@ -8,6 +8,8 @@
 
 #include "program_fixture.hpp"
 #include "qt/qt_keyboard.hpp"
+#include "qt/qt_text.hpp"
+#include "ui/focus_mark.hpp"
 #include "ui/program_title.hpp"
 
 namespace zanbarud::testing {
@@ -259,6 +261,36 @@ TEST_F(KeyboardTest, ADisabledPanelButtonIgnoresItsShortcut) {
     const int before = Main().CurrentPanelIndex();
     QTest::keyClick(As<QListWidget>("Combo3"), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(Main().CurrentPanelIndex(), before);
+}
+
+// Every kind of control that takes the focus shows the window's focus mark around it, drawn over whatever
+// lies next to the control; it goes with the focus.
+TEST_F(KeyboardTest, TheFocusedControlShowsTheFocusMarkAroundIt) {
+    QWidget* top = binding.WidgetOf(Main());
+    auto* mark = top->findChild<QWidget*>("FocusMark");
+    ASSERT_NE(mark, nullptr);
+    for (const char* name : {"Image5", "Label31", "Combo3", "List3(1)", "Option1(0)", "Combo12", "Text8",
+                             "Check1", "Option1(3)"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = WidgetOf(name);
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        Spin(30);
+        ASSERT_TRUE(mark->isVisible());
+        const QRect area(control->mapTo(top, QPoint(0, 0)), control->size());
+        EXPECT_EQ(mark->geometry(), area.adjusted(-3, -3, 3, 3));
+        const QImage picture = top->grab().toImage();
+        const double ratio = picture.devicePixelRatio();
+        // The middle of the ring's top side and of its right side.
+        for (const QPoint at :
+             {QPoint(area.center().x(), area.top() - 2), QPoint(area.right() + 2, area.center().y())}) {
+            EXPECT_EQ(picture.pixelColor((QPointF(at) * ratio).toPoint()), ToQColor(kFocusMarkColour))
+                << at.x() << "," << at.y();
+        }
+    }
+    QApplication::focusWidget()->clearFocus();
+    Spin(30);
+    EXPECT_FALSE(mark->isVisible());
 }
 
 }  // namespace
