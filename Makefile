@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs what is missing first.
-.PHONY: deps run test asan clang build configure clean bench fuzz soak package web
+.PHONY: deps run test asan clang build configure clean bench fuzz soak package web web-serve web-bench
 
 PROGRAM := build/default/src/app/zanbarud
 
@@ -24,6 +24,16 @@ test: build web
 web: deps
 	NODE_PATH=/usr/share/nodejs cmake --preset web
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
+
+# Serves build/web/ on 127.0.0.1 and prints the address (WEB_PORT, 8000 by default).
+WEB_PORT ?= 8000
+web-serve: web
+	scripts/web-serve --port $(WEB_PORT)
+
+# The web edition's three budgets in headless Chromium: the first visit's compressed size, the first
+# complete paint against a static page of the same texts, and the repaint of a ladder click.
+web-bench: web
+	/usr/bin/python3 bench/web/web_bench.py --site build/web --serve scripts/web-serve
 
 asan: deps
 	cmake --preset asan

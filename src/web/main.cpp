@@ -1,0 +1,69 @@
+// The browser edition: the program's windows in the page, on the browser's clock and services.
+#include <emscripten.h>
+
+#include "platform/application.hpp"
+#include "platform/clock.hpp"
+#include "platform/intl_calendar.hpp"
+#include "ui/form1.hpp"
+#include "ui/program.hpp"
+#include "web/dom.hpp"
+#include "web/web_binding.hpp"
+#include "web/web_services.hpp"
+
+namespace {
+
+using namespace zanbarud;
+
+constexpr const char* kNoCalculator = "لا توجد حاسبة للنظام في المتصفح";
+
+// Lives as long as the page: the module keeps running after main returns.
+struct Page {
+    Application app;
+    SystemClock clock;
+    IntlCalendar calendar;
+    web::WebBinding binding{app};
+    web::WebMessageBox messages{binding};
+    web::WebClipboard clipboard;
+    web::WebPrinter printer;
+    web::WebShell shell;
+    web::WebBeeper beeper;
+    Services services{clock, calendar, messages, clipboard, printer, shell, beeper};
+    Program program{app, services};
+};
+
+Page* page = nullptr;
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zw_gesture(int element, int kind, int a, int b, const char* text) {
+    if (page != nullptr) page->binding.Gesture(element, kind, a, b, text);
+}
+EMSCRIPTEN_KEEPALIVE void zw_frame(double now) {
+    if (page != nullptr) page->binding.Frame(now);
+}
+}
+
+int main() {
+    page = new Page;
+    // The page is the screen the windows are centred on.
+    page->app.SetScreenWidth(web::ViewportWidth() * 15);
+    page->app.SetScreenHeight(web::ViewportHeight() * 15);
+    web::SetLadderServices(&page->services);
+    page->binding.Sync();
+    page->program.Start();
+    Form1& main = page->program.MainWindow();
+    // A browser has no system calculator to start.
+    if (Control* calculator = main.Find("Image6")) {
+        calculator->SetEnabled(false);
+        calculator->SetToolTip(kNoCalculator);
+    }
+    // A page narrower than the full layout starts in the narrow one, which a phone held upright shows whole.
+    if (web::ViewportWidth() < web::Pixels(main.Width()) && main.Width() > Form1::kNarrowWidth) {
+        if (Control* layout = main.Find("Command4")) {
+            if (page->app.AcceptsInput(*layout)) layout->Click();
+        }
+    }
+    page->binding.Sync();
+    return 0;
+}

@@ -1,0 +1,290 @@
+// The page's half of the DOM binding (src/web/dom.cpp calls these): elements by number, and the user's
+// gestures sent back to the WebAssembly module as they happen. It decides nothing: what a gesture does is
+// the control model's business, and a change made from code never comes back as a gesture.
+var ZW = {
+  nodes: [null],
+  desktop: null,
+  // Gesture codes, as web/dom.hpp numbers them.
+  G: { click: 1, dblclick: 2, move: 3, item: 4, itemDbl: 5, scroll: 6, key: 7, setText: 9, choose: 10,
+       close: 11, tab: 12, shortcut: 13, copy: 14, ladder: 15, selection: 16 },
+
+  make: function (id, parent, tag, className) {
+    var element = document.createElement(tag);
+    if (className) element.className = className;
+    element.zwId = id;
+    (parent ? ZW.nodes[parent] : ZW.desktop).appendChild(element);
+    ZW.nodes[id] = element;
+  },
+  drop: function (id) {
+    var element = ZW.nodes[id];
+    if (element && element.parentNode) element.parentNode.removeChild(element);
+    ZW.nodes[id] = null;
+  },
+  // A caption: CR LF breaks the line as on the desktop.
+  setText: function (id, text) {
+    var element = ZW.nodes[id];
+    var target = element.zwCaption || element;
+    target.textContent = text.replace(/\r\n/g, "\n");
+  },
+  place: function (id, l, t, w, h) {
+    var s = ZW.nodes[id].style;
+    s.left = l + "px"; s.top = t + "px"; s.width = w + "px"; s.height = h + "px";
+  },
+  focus: function (id) { var e = ZW.nodes[id]; if (e) (e.zwFocus || e).focus(); },
+
+  send: function (id, kind, a, b) { Module._zw_gesture(id, kind, a | 0, b | 0, 0); },
+  sendText: function (id, kind, text) {
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    Module._zw_gesture(id, kind, 0, 0, buffer);
+    _free(buffer);
+  },
+
+  // Code points before a UTF-16 offset: the model counts characters, the browser UTF-16 units.
+  points: function (text, units) { return Array.from(text.slice(0, units)).length; },
+  units: function (text, points) { return Array.from(text).slice(0, points).join("").length; },
+
+  setField: function (id, text, start, length) {
+    var field = ZW.nodes[id];
+    field.value = text.replace(/\r\n/g, "\n");
+    if (document.activeElement === field) {
+      var from = ZW.units(text, start), to = ZW.units(text, start + length);
+      field.setSelectionRange(from, to);
+    }
+  },
+
+  entryTag: function (list) { return list.tagName === "SELECT" ? "option" : "div"; },
+  makeEntry: function (list, text) {
+    var entry = document.createElement(ZW.entryTag(list));
+    entry.setAttribute("role", "option");
+    entry.textContent = text;
+    if (list.tagName !== "SELECT") entry.setAttribute("aria-selected", "false");
+    return entry;
+  },
+  setEntries: function (id, texts) {
+    var list = ZW.nodes[id];
+    var fragment = document.createDocumentFragment();
+    for (var i = 0; i < texts.length; ++i) fragment.appendChild(ZW.makeEntry(list, texts[i]));
+    list.replaceChildren(fragment);
+    list.zwSelected = -1;
+  },
+  appendEntry: function (id, text) { var list = ZW.nodes[id]; list.appendChild(ZW.makeEntry(list, text)); },
+  selectEntry: function (id, index) {
+    var list = ZW.nodes[id];
+    if (list.tagName === "SELECT") { list.selectedIndex = index; return; }
+    var old = list.children[list.zwSelected];
+    if (old) { old.setAttribute("aria-selected", "false"); old.classList.remove("zw-selected"); }
+    var entry = list.children[index];
+    if (entry) { entry.setAttribute("aria-selected", "true"); entry.classList.add("zw-selected"); }
+    list.zwSelected = index;
+    if (entry && entry.id === "") entry.id = "zw-entry-" + id + "-" + index;
+    if (entry) list.setAttribute("aria-activedescendant", entry.id); else list.removeAttribute("aria-activedescendant");
+  },
+  scrollTo: function (id, top, row) {
+    var list = ZW.nodes[id];
+    list.zwRow = row;
+    var y = top * row;
+    if (Math.abs(list.scrollTop - y) >= 1) { list.zwScrolledByCode = y; list.scrollTop = y; }
+  },
+
+  // Gestures by kind of control.
+  listen: function (id, kind) {
+    var e = ZW.nodes[id];
+    var send = function (g, a, b) { return function (event) { event.stopPropagation(); ZW.send(id, g, a, b); }; };
+    if (kind === "window") {
+      e.zwClose.addEventListener("click", send(ZW.G.close));
+      e.addEventListener("mousemove", function (event) { if (event.target === e.zwClient) ZW.send(id, ZW.G.move); });
+      e.addEventListener("keydown", function (event) {
+        if (event.key !== "Tab") return;
+        event.preventDefault();
+        var focused = document.activeElement;
+        while (focused && focused.zwId === undefined) focused = focused.parentNode;
+        ZW.send(focused ? focused.zwId : 0, ZW.G.tab, event.shiftKey ? 1 : 0);
+      });
+      return;
+    }
+    if (kind !== "shape") e.addEventListener("mousemove", send(ZW.G.move));
+    if (kind === "text") {
+      e.addEventListener("keydown", function (event) {
+        var code = 0;
+        if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+        if (event.key === "Backspace") code = 8;
+        else if (event.key === "Enter") code = 13;
+        else if (event.key.length > 0 && Array.from(event.key).length === 1) code = event.key.codePointAt(0);
+        if (!code) return;
+        event.preventDefault();
+        var v = e.value;
+        var start = ZW.points(v, e.selectionStart), end = ZW.points(v, e.selectionEnd);
+        ZW.send(id, ZW.G.selection, start, end - start);
+        ZW.send(id, ZW.G.key, code);
+      });
+      // What reaches the field past the keys (a paste, a cut, a drop, an input method) replaces its text.
+      e.addEventListener("input", function () { ZW.sendText(id, ZW.G.setText, e.value.replace(/\n/g, "\r\n")); });
+      e.addEventListener("click", send(ZW.G.click));
+      e.addEventListener("dblclick", send(ZW.G.dblclick));
+      return;
+    }
+    if (kind === "list") {
+      var entryOf = function (event) {
+        var entry = event.target;
+        while (entry && entry.parentNode !== e) entry = entry.parentNode;
+        return entry ? Array.prototype.indexOf.call(e.children, entry) : -1;
+      };
+      e.addEventListener("click", function (event) { var i = entryOf(event); if (i >= 0) ZW.send(id, ZW.G.item, i); });
+      e.addEventListener("dblclick", function (event) { var i = entryOf(event); if (i >= 0) ZW.send(id, ZW.G.itemDbl, i); });
+      e.addEventListener("scroll", function () {
+        if (e.zwScrolledByCode !== undefined && Math.abs(e.scrollTop - e.zwScrolledByCode) < 1) { e.zwScrolledByCode = undefined; return; }
+        e.zwScrolledByCode = undefined;
+        ZW.send(id, ZW.G.scroll, Math.round(e.scrollTop / (e.zwRow || 13)));
+      });
+      e.addEventListener("keydown", function (event) {
+        var count = e.children.length, at = e.zwSelected, page = Math.max(1, Math.floor(e.clientHeight / (e.zwRow || 13)) - 1);
+        var to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: count - 1, PageDown: at + page, PageUp: at - page }[event.key];
+        if (to === undefined || count === 0) return;
+        event.preventDefault();
+        to = Math.max(0, Math.min(count - 1, to));
+        if (to !== at) ZW.send(id, ZW.G.item, to);
+      });
+      ZW.longPress(e);
+      return;
+    }
+    if (kind === "combo") {
+      e.addEventListener("change", function () { ZW.send(id, ZW.G.choose, e.selectedIndex); });
+      return;
+    }
+    if (kind === "check") {
+      e.addEventListener("click", function (event) { event.preventDefault(); ZW.send(id, ZW.G.click); });
+      return;
+    }
+    e.addEventListener("click", send(ZW.G.click));
+    e.addEventListener("dblclick", send(ZW.G.dblclick));
+    if (kind === "label") {
+      e.addEventListener("keydown", function (event) {
+        if ((event.ctrlKey || event.metaKey) && (event.key === "c" || event.key === "C")) { event.preventDefault(); ZW.send(id, ZW.G.copy); }
+        else if (event.key === "Enter" || event.key === " ") { event.preventDefault(); ZW.send(id, ZW.G.click); }
+      });
+    }
+  },
+
+  // A long press on a touch screen opens the context menu, as the right button does.
+  longPress: function (e) {
+    var timer = 0;
+    e.addEventListener("touchstart", function (event) {
+      var touch = event.touches[0];
+      timer = setTimeout(function () {
+        e.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, clientX: touch.clientX, clientY: touch.clientY }));
+      }, 600);
+    }, { passive: true });
+    var cancel = function () { clearTimeout(timer); };
+    e.addEventListener("touchend", cancel); e.addEventListener("touchmove", cancel); e.addEventListener("touchcancel", cancel);
+  },
+
+  // The ladder's context menu: its commands come back as a gesture of the list it was opened on.
+  ladderMenu: function (id, labels) {
+    var e = ZW.nodes[id];
+    e.addEventListener("contextmenu", function (event) {
+      event.preventDefault();
+      ZW.closeMenu();
+      var menu = document.createElement("div");
+      menu.className = "zw-menu"; menu.setAttribute("role", "menu"); menu.dir = "rtl";
+      labels.forEach(function (label, index) {
+        var item = document.createElement("button");
+        item.type = "button"; item.setAttribute("role", "menuitem"); item.textContent = label;
+        item.addEventListener("click", function () { ZW.closeMenu(); ZW.send(id, ZW.G.ladder, index); });
+        menu.appendChild(item);
+      });
+      menu.style.left = event.clientX + "px"; menu.style.top = event.clientY + "px";
+      document.body.appendChild(menu);
+      ZW.menu = menu;
+      menu.firstChild.focus();
+      menu.addEventListener("keydown", function (k) { if (k.key === "Escape") ZW.closeMenu(); });
+    });
+  },
+  closeMenu: function () { if (ZW.menu) { ZW.menu.remove(); ZW.menu = null; } },
+
+  // Services.
+  messageBox: function (title, text, yesNo, yes, no, ok) {
+    return new Promise(function (resolve) {
+      var veil = document.createElement("div");
+      veil.className = "zw-veil zw-message-veil";
+      var box = document.createElement("div");
+      box.className = "zw-message"; box.dir = "rtl";
+      box.setAttribute("role", "alertdialog"); box.setAttribute("aria-modal", "true");
+      var head = document.createElement("div"); head.className = "zw-message-title"; head.textContent = title;
+      var body = document.createElement("div"); body.className = "zw-message-text"; body.textContent = text.replace(/\r\n/g, "\n");
+      body.id = "zw-message-text"; box.setAttribute("aria-describedby", body.id); box.setAttribute("aria-label", title);
+      var buttons = document.createElement("div"); buttons.className = "zw-message-buttons";
+      var answer = function (code) { return function () { veil.remove(); document.removeEventListener("keydown", keys, true); resolve(code); }; };
+      var add = function (label, code) {
+        var b = document.createElement("button"); b.type = "button"; b.textContent = label;
+        b.addEventListener("click", answer(code)); buttons.appendChild(b); return b;
+      };
+      var focus;
+      if (yesNo) { add(yes, 1); focus = add(no, 2); } else { focus = add(ok, 0); }
+      var keys = function (event) {
+        if (event.key === "Escape") { event.preventDefault(); event.stopPropagation(); answer(yesNo ? 2 : 0)(); }
+        else if (event.key === "Tab") { event.preventDefault(); event.stopPropagation();
+          var all = buttons.children, i = Array.prototype.indexOf.call(all, document.activeElement);
+          all[(i + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus(); }
+        else if (!box.contains(event.target)) { event.preventDefault(); event.stopPropagation(); }
+      };
+      document.addEventListener("keydown", keys, true);
+      box.append(head, body, buttons); veil.appendChild(box); document.body.appendChild(veil);
+      focus.focus();
+    });
+  },
+  copy: function (text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(function () {});
+  },
+  print: function (texts, font, bold, colour) {
+    var page = document.getElementById("print-page");
+    page.replaceChildren();
+    page.style.fontFamily = font; page.style.fontWeight = bold ? "bold" : "normal"; page.style.color = colour;
+    texts.forEach(function (t) {
+      var span = document.createElement("span");
+      span.style.left = t[0] + "cm"; span.style.top = t[1] + "cm"; span.style.fontSize = t[2] + "pt";
+      span.textContent = t[3];
+      page.appendChild(span);
+    });
+    window.print();
+  },
+  open: function (address) {
+    if (!/^(https?:|mailto:)/i.test(address)) return;
+    window.open(address, "_blank", "noopener");
+  },
+  beep: function () {
+    try {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!ZW.audio) ZW.audio = new Context();
+      var tone = ZW.audio.createOscillator(), gain = ZW.audio.createGain();
+      tone.frequency.value = 880; gain.gain.value = 0.1;
+      tone.connect(gain); gain.connect(ZW.audio.destination);
+      tone.start(); tone.stop(ZW.audio.currentTime + 0.12);
+    } catch (error) {}
+  },
+};
+
+// The keys the windows take wherever the focus is: Esc, F1, Ctrl+P and Alt+1 … Alt+9 (ShortcutKey and
+// ShortcutModifier of ui/keyboard_shortcuts.hpp).
+document.addEventListener("keydown", function (event) {
+  var key = -1, modifier = 0;
+  if (event.key === "Escape") key = 0;
+  else if (event.key === "F1") key = 1;
+  else if ((event.ctrlKey || event.metaKey) && (event.code === "KeyP")) { key = 2; modifier = 1; }
+  else if (event.altKey && /^Digit[1-9]$/.test(event.code)) { key = 3 + Number(event.code.slice(5)) - 1; modifier = 2; }
+  if (key < 0) return;
+  if (ZW.menu && key === 0) { ZW.closeMenu(); return; }
+  event.preventDefault();
+  ZW.send(0, ZW.G.shortcut, key, modifier);
+});
+document.addEventListener("click", function (event) { if (ZW.menu && !ZW.menu.contains(event.target)) ZW.closeMenu(); });
+
+// The page's frame clock drives the model's timers.
+function zwFrame(now) {
+  Module._zw_frame(now);
+  requestAnimationFrame(zwFrame);
+}
+
+Module["preRun"] = [function () { ZW.desktop = document.getElementById("desktop"); }];
+Module["onRuntimeInitialized"] = function () { requestAnimationFrame(zwFrame); };

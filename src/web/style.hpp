@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/control.hpp"
+
+namespace zanbarud::web {
+
+// The faces of the desktop program, bundled with the page as WOFF2 subsets.
+inline constexpr const char* kControlFontFamily = "Noto Sans Arabic UI";
+inline constexpr const char* kTextFontFamily = "Noto Naskh Arabic";
+
+enum class FontRole { Control, LongText };
+
+std::string CssColour(Rgb colour);
+std::string CssPixels(double pixels);
+// Long texts (several lines of notes in a field) read in the text face, every other control in the control
+// face, whatever face the window names (it was laid out for the old platform's default one).
+FontRole FontRoleOf(const Control& control);
+void ApplyFont(int element, const Font& font, FontRole role);
+// Points to CSS pixels at 96 per inch, rounded as the desktop rounds them.
+int FontPixels(double points);
+
+}  // namespace zanbarud::web

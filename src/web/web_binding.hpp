@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/application.hpp"
+#include "platform/control.hpp"
+#include "platform/window.hpp"
+#include "web/dom.hpp"
+
+namespace zanbarud {
+class Timer;
+}
+
+namespace zanbarud::web {
+
+class WindowBinder;
+
+// Tells a binder that its control or window is being destroyed: the observer slot holds the only copy.
+struct LifeToken {
+    std::function<void()> gone;
+    ~LifeToken() {
+        if (gone) gone();
+    }
+};
+
+// One control's element. Each kind of control has its own binder (control_binders.cpp); the base copies
+// what every kind shares.
+class ControlBinder {
+  public:
+    ControlBinder(WindowBinder& owner, Control& control);
+    virtual ~ControlBinder();
+    ControlBinder(const ControlBinder&) = delete;
+    ControlBinder& operator=(const ControlBinder&) = delete;
+
+    Control* GetControl() const { return control_; }
+    int Element() const { return element_; }
+    bool Created() const { return element_ != 0; }
+    WindowBinder& Owner() const { return *owner_; }
+
+    void Observe();
+    void Create(int parentElement);
+    // The user's gesture, forwarded when the control accepts it now.
+    void Forward(Gesture gesture, int a, int b, std::string_view text);
+    // The accessible name again (one of the texts it is made of changed).
+    void Rename();
+    // Whether Tab stops here.
+    virtual bool TakesFocus() const { return false; }
+    // The element that takes the focus (the field inside a check box's label, say).
+    virtual int FocusElement() const { return element_; }
+
+  protected:
+    virtual void CreateElement(int parentElement) = 0;
+    virtual void Apply(Property property);
+    virtual void OnGesture(Gesture gesture, int a, int b, std::string_view text);
+    virtual void ApplyGeometry();
+    void ApplyAll();
+    void Make(int parentElement, std::string_view tag, std::string_view className, std::string_view listen);
+
+    Control* control_;
+    int element_ = 0;
+
+  private:
+    WindowBinder* owner_;
+    std::weak_ptr<LifeToken> token_;
+};
+
+// A window's element: its title bar, close box and client area, placed as the model places the window.
+class WindowBinder {
+  public:
+    WindowBinder(class WebBinding& binding, Window& window);
+    ~WindowBinder();
+    WindowBinder(const WindowBinder&) = delete;
+    WindowBinder& operator=(const WindowBinder&) = delete;
+
+    WebBinding& Binding() const { return *binding_; }
+    Window* GetWindow() const { return window_; }
+    int Element() const { return element_; }
+    int Client() const { return client_; }
+
+    void SyncControls();
+    ControlBinder* BinderOf(const Control* control) const;
+    void ControlGone(ControlBinder* binder);
+    // Moves the focus along the window's tab order from the control holding it.
+    void MoveFocus(const ControlBinder* from, bool backwards);
+    void FocusFirst();
+    void Apply(WindowProperty property);
+    // Name changes of the controls whose texts name others.
+    void TextChanged(const Control& control);
+
+  private:
+    void ApplyGeometry();
+    int ParentFor(const Control& control);
+    ControlBinder* Bind(Control& control);
+
+    WebBinding* binding_;
+    Window* window_;
+    int element_;
+    int client_;
+    int caption_;
+    bool wasVisible_ = false;
+    std::weak_ptr<LifeToken> token_;
+    std::vector<std::unique_ptr<ControlBinder>> binders_;
+    std::unordered_map<const Control*, ControlBinder*> byControl_;
+    std::unordered_map<const Control*, std::vector<const Control*>> namedBy_;
+};
+
+// Mirrors every window of an application and every control of those windows into the page, forwards the
+// user's own gestures back, and drives the timers from the page's frame clock. It holds no figures and
+// makes no decisions: the windows do.
+class WebBinding {
+  public:
+    explicit WebBinding(Application& app);
+    ~WebBinding();
+    WebBinding(const WebBinding&) = delete;
+    WebBinding& operator=(const WebBinding&) = delete;
+
+    Application& App() const { return *app_; }
+    void Sync();
+
+    // Whether a gesture may reach the control now: the model's rule, and no handler or message box running.
+    bool AcceptsGesture(const Control& control) const;
+    bool AcceptsGesture(const Window& window) const;
+
+    // From the page.
+    void Gesture(int element, int kind, int a, int b, const char* text);
+    void Frame(double nowMs);
+
+    void Register(int element, ControlBinder* binder) { byElement_[element] = binder; }
+    void Unregister(int element) { byElement_.erase(element); }
+    void Register(int element, WindowBinder* binder) { windowsByElement_[element] = binder; }
+    void AddTimer(Timer* timer) { timers_.push_back({timer, 0}); }
+    void RemoveTimer(const Timer* timer);
+    WindowBinder* BinderOf(const Window* window) const;
+    void WindowGone(const Window* window);
+    // The modal boxes of the services count as running handlers.
+    void EnterModal() { ++modal_; }
+    void LeaveModal() { --modal_; }
+
+  private:
+    void Shortcut(int key, int modifier);
+    Window* TopWindow() const;
+
+    struct TimerState {
+        Timer* timer;
+        double due;
+    };
+    Application* app_;
+    std::unordered_map<const Window*, std::unique_ptr<WindowBinder>> windows_;
+    std::vector<std::unique_ptr<WindowBinder>> gone_;
+    std::unordered_map<int, ControlBinder*> byElement_;
+    std::unordered_map<int, WindowBinder*> windowsByElement_;
+    std::vector<TimerState> timers_;
+    double lastFrame_ = -1;
+    int modal_ = 0;
+    bool syncing_ = false;
+};
+
+std::unique_ptr<ControlBinder> MakeControlBinder(WindowBinder& owner, Control& control);
+
+// Twips to CSS pixels (15 twips a pixel, as on the desktop).
+inline double Pixels(double twips) { return twips / 15.0; }
+
+}  // namespace zanbarud::web

@@ -1,0 +1,83 @@
+#include "web/web_services.hpp"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "ui/form1.hpp"
+#include "ui/print_page.hpp"
+#include "web/style.hpp"
+#include "web/web_binding.hpp"
+
+// clang-format off
+EM_ASYNC_JS(int, zw_message_box, (const char* title, const char* text, int yesNo), {
+    return await ZW.messageBox(UTF8ToString(title), UTF8ToString(text), yesNo, "نعم", "لا", "موافق");
+});
+EM_JS(void, zw_copy, (const char* text), { ZW.copy(UTF8ToString(text)); });
+EM_JS(void, zw_open, (const char* address), { ZW.open(UTF8ToString(address)); });
+EM_JS(void, zw_beep, (), { ZW.beep(); });
+EM_JS(void, zw_print_begin, (), { ZW.printTexts = []; });
+EM_JS(void, zw_print_text, (double x, double y, double size, const char* text), {
+    ZW.printTexts.push([x, y, size, UTF8ToString(text)]);
+});
+EM_JS(void, zw_print_end, (const char* family, int bold, const char* colour), {
+    ZW.print(ZW.printTexts, UTF8ToString(family), bold, UTF8ToString(colour));
+});
+EM_JS(void, zw_ladder_menu, (int id, const char* labels), { ZW.ladderMenu(id, UTF8ToString(labels).split("\n")); });
+// clang-format on
+
+namespace zanbarud::web {
+
+MessageAnswer WebMessageBox::Show(const MessageRequest& request) {
+    binding_.EnterModal();
+    const int answer = zw_message_box(request.title.c_str(), request.text.c_str(),
+                                      request.buttons == MessageButtons::YesNo ? 1 : 0);
+    binding_.LeaveModal();
+    if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return answer == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void WebClipboard::Clear() { zw_copy(""); }
+void WebClipboard::SetText(std::string_view text) { zw_copy(std::string(text).c_str()); }
+
+void WebPrinter::SetPage(PaperSize, PaperOrientation) { texts_.clear(); }
+void WebPrinter::SetFont(const PrintFont& font) { font_ = font; }
+void WebPrinter::SetFontSize(double points) { font_.size = points; }
+void WebPrinter::PrintText(double xCm, double yCm, std::string_view text) {
+    texts_.push_back({xCm, yCm, font_.size, std::string(text)});
+}
+
+void WebPrinter::EndDocument() {
+    zw_print_begin();
+    for (const Text& t : texts_) zw_print_text(t.x, t.y, t.size, t.text.c_str());
+    texts_.clear();
+    // The page prints in the face the desktop prints in when the named one is not bundled.
+    const std::string family = std::string("\"") + kControlFontFamily + "\", sans-serif";
+    zw_print_end(family.c_str(), font_.bold ? 1 : 0, CssColour(font_.colour).c_str());
+}
+
+void WebShell::OpenAddress(std::string_view address) { zw_open(std::string(address).c_str()); }
+
+void WebBeeper::Beep() { zw_beep(); }
+
+namespace {
+Services* ladderServices = nullptr;
+constexpr const char* kLadderCommands = "طباعة السلم\nحفظ كملف PDF\nنسخ السلم";
+}  // namespace
+
+void SetLadderServices(Services* services) { ladderServices = services; }
+
+void AttachLadderMenu(int element) { zw_ladder_menu(element, kLadderCommands); }
+
+void RunLadderCommand(ListBox& column, int command) {
+    const auto* form = dynamic_cast<const Form1*>(&column.OwnerWindow());
+    if (form == nullptr || ladderServices == nullptr) return;
+    if (command == 2) {
+        ladderServices->clipboard.SetText(form->LadderTable());
+        return;
+    }
+    // Printing and PDF are the same in a browser: its print dialog offers both.
+    PrintPage(form->LadderPage(), ladderServices->printer);
+}
+
+}  // namespace zanbarud::web

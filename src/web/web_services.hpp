@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.hpp"
+#include "platform/services.hpp"
+
+namespace zanbarud::web {
+
+class WebBinding;
+
+// Message boxes as modal dialogs in the page, with Arabic buttons. The program waits for the answer as on
+// the desktop (the module pauses until a button is pressed); meanwhile no other gesture or tick runs.
+class WebMessageBox : public MessageBoxService {
+  public:
+    explicit WebMessageBox(WebBinding& binding) : binding_(binding) {}
+    MessageAnswer Show(const MessageRequest& request) override;
+
+  private:
+    WebBinding& binding_;
+};
+
+// The browser's clipboard (navigator.clipboard).
+class WebClipboard : public Clipboard {
+  public:
+    void Clear() override;
+    void SetText(std::string_view text) override;
+};
+
+// The page laid out in a print-only A4 element, then the browser's print dialog (which also saves PDF).
+class WebPrinter : public Printer {
+  public:
+    void SetPage(PaperSize size, PaperOrientation orientation) override;
+    void SetFont(const PrintFont& font) override;
+    void SetFontSize(double points) override;
+    void PrintText(double xCm, double yCm, std::string_view text) override;
+    void EndDocument() override;
+
+  private:
+    struct Text {
+        double x, y, size;
+        std::string text;
+    };
+    PrintFont font_;
+    std::vector<Text> texts_;
+};
+
+// Addresses open in a new tab without a way back to this page (http, https and mailto only); a browser
+// has no system calculator to start.
+class WebShell : public Shell {
+  public:
+    void OpenAddress(std::string_view address) override;
+    void StartCalculator() override {}
+};
+
+// A short Web Audio tone.
+class WebBeeper : public Beeper {
+  public:
+    void Beep() override;
+};
+
+// The services the ladder's context menu uses.
+void SetLadderServices(Services* services);
+// Marks a ladder column: its context menu prints the ladder, saves it as PDF or copies the table.
+void AttachLadderMenu(int element);
+void RunLadderCommand(ListBox& column, int command);
+
+}  // namespace zanbarud::web

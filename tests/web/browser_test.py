@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+"""The web edition in a real browser: a local server and headless Chromium play the sessions of
+tests/scripts by real clicks and keys on the page, and every figure the page shows is compared with what
+the session's expected output says the windows show. Any console error or failed request fails the test.
+Screenshots of every window stay in the screenshots folder given."""
+
+import argparse
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+# The sessions played, and the properties the page shows (the others are the model's own business).
+SESSIONS = ["road", "copy", "teacher", "print", "panels"]
+SHOWN_PROPERTIES = {"Value", "Visible", "Enabled"}
+
+
+def start_server(site, serve_script):
+    server = subprocess.Popen([sys.executable, serve_script, "--port", "0", "--quiet", "--site", site],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    match = re.search(r"http://127\.0\.0\.1:\d+/", line)
+    if not match:
+        server.kill()
+        sys.exit("the server did not start: " + line)
+    return server, match.group(0)
+
+
+def start_browser(profile, width, height):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--no-first-run", f"--user-data-dir={profile}", f"--window-size={width},{height}",
+                 "--lang=ar"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class Page:
+    def __init__(self, driver, address):
+        self.driver = driver
+        self.address = address
+        self.problems = []
+        self.checks = 0
+
+    def open(self):
+        self.driver.get(self.address)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script(
+                "var l=document.querySelector('[data-window=Form1][data-control=\"List3(0)\"]');"
+                "return l && l.children.length > 0 && document.fonts.status === 'loaded';"))
+        self.settle()
+
+    def settle(self, seconds=0.15):
+        time.sleep(seconds)
+
+    def element(self, name):
+        window, control = ("Form1", name) if "." not in name else name.split(".", 1)
+        if control == "" or re.fullmatch(r"Form\d", name):
+            return self.driver.find_element(By.CSS_SELECTOR, f'section[data-window="{name}"]')
+        return self.driver.find_element(By.CSS_SELECTOR, f'[data-window="{window}"][data-control="{control}"]')
+
+    def shown(self, name):
+        return self.driver.execute_script("""
+            var e = arguments[0], p = arguments[1];
+            if (p === 'Visible') { for (var n = e; n; n = n.parentElement) if (n.classList.contains('zw-hidden')) return 'False'; return 'True'; }
+            if (p === 'Enabled') return e.classList.contains('zw-disabled') ? 'False' : 'True';
+            if (p === 'Value') { var box = e.querySelector('input'); return (box ? box.checked : e.getAttribute('aria-pressed') === 'true') ? '1' : '0'; }
+            if (e.tagName === 'SELECT') return e.selectedIndex >= 0 ? e.options[e.selectedIndex].textContent : '';
+            if (e.getAttribute('role') === 'listbox') { var s = e.querySelector('[aria-selected=true]'); return s ? s.textContent : ''; }
+            if (e.tagName === 'INPUT' || e.tagName === 'TEXTAREA') return e.value;
+            if (e.tagName === 'SECTION') return e.querySelector('.zw-caption').textContent;
+            var c = e.querySelector('span'); return (c && e.tagName === 'LABEL' ? c : e).textContent;
+        """, *name)
+
+    def do(self, line, answers):
+        words = line.split(" ", 2)
+        action, name = words[0], words[1] if len(words) > 1 else ""
+        if action == "select":
+            target = self.element(name)
+            index = int(words[2])
+            if target.tag_name == "select":
+                target.click()
+                options = target.find_elements(By.TAG_NAME, "option")
+                self.driver.execute_script("arguments[0].scrollIntoView({block:'nearest'})", options[index])
+                options[index].click()
+            else:
+                entry = target.find_elements(By.CSS_SELECTOR, '[role="option"]')[index]
+                self.driver.execute_script("arguments[0].scrollIntoView({block:'nearest'})", entry)
+                entry.click()
+        elif action == "click":
+            self.element(name).click()
+        elif action == "dblclick":
+            ActionChains(self.driver).double_click(self.element(name)).perform()
+        elif action == "hover":
+            ActionChains(self.driver).move_to_element_with_offset(self.element(name), 3, 3).perform()
+        elif action == "type":
+            field = self.element(name)
+            field.send_keys(words[2].replace("\\b", Keys.BACKSPACE))
+        elif action == "tick":
+            self.settle(0.8)  # the page's own clock runs the timers
+        elif action == "answer":
+            answers.append(words[1])
+            return
+        self.settle()
+        self.answer_boxes(answers)
+
+    def answer_boxes(self, answers):
+        for _ in range(3):
+            boxes = self.driver.find_elements(By.CSS_SELECTOR, ".zw-message")
+            if not boxes:
+                return
+            reply = answers.pop(0) if answers else "no"
+            buttons = boxes[0].find_elements(By.TAG_NAME, "button")
+            wanted = {"yes": "نعم", "no": "لا"}[reply]
+            chosen = [b for b in buttons if b.text == wanted] or buttons
+            chosen[0].click()
+            self.settle(0.3)
+
+    def check(self, name, expected):
+        control, _, prop = name.partition(".") if name.count(".") == 1 and not name.startswith("Form") else (name, "", "")
+        if name.startswith("Form") and name.count(".") == 2:
+            window, control, prop = name.split(".")
+            control = window + "." + control
+        elif name.startswith("Form") and name.count(".") == 1:
+            head, tail = name.split(".")
+            if tail in SHOWN_PROPERTIES or tail in ("Width", "Left", "Height", "Top"):
+                control, prop = head, tail
+            else:
+                control, prop = name, ""
+        if (prop and prop not in SHOWN_PROPERTIES) or re.search(r"(^|\.)Timer\d", control):
+            return  # a timer has no element
+        shown = self.shown((self.element(control), prop))
+        self.checks += 1
+        if shown.replace("\r\n", "\n") != expected.replace("\\r\\n", "\n").replace("\\n", "\n"):
+            self.problems.append(f"{name}: the page shows {shown!r}, the windows {expected!r}")
+
+
+def expected_prints(expected_file):
+    """The NAME<TAB>TEXT lines of a session's output, in order (side effects left out)."""
+    side = ("message", "answer", "clipboard", "beep", "print-text", "print-end", "open", "calculator", "exit")
+    lines = []
+    for line in expected_file.read_text(encoding="utf-8").splitlines():
+        name, _, text = line.partition("\t")
+        if name in side or name.endswith(".List") or re.match(r".*\.List\(\d+\)$", name):
+            continue
+        lines.append((name, text))
+    return lines
+
+
+def play(page, script, expected, shots, session):
+    page.open()
+    prints = expected_prints(expected)
+    answers = []
+    for line in script.read_text(encoding="utf-8").splitlines():
+        line = line.rstrip("\r")
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("print"):
+            for name in line.split()[1:]:
+                while prints and prints[0][0] != name:
+                    prints.pop(0)
+                if prints:
+                    page.check(name, prints.pop(0)[1])
+            continue
+        page.do(line, answers)
+    if session == "print":
+        # The page the ladder printed on: its title, headings and one line per row.
+        texts = page.driver.execute_script("return document.querySelectorAll('#print-page span').length")
+        page.checks += 1
+        if texts < 10:
+            page.problems.append(f"the print page holds {texts} texts")
+    page.driver.save_screenshot(str(shots / f"{session}.png"))
+
+
+def console_errors(driver):
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--scripts", required=True)
+    parser.add_argument("--serve", required=True)
+    parser.add_argument("--screenshots", required=True)
+    options = parser.parse_args()
+    shots = pathlib.Path(options.screenshots)
+    shots.mkdir(parents=True, exist_ok=True)
+    server, address = start_server(options.site, options.serve)
+    failures = []
+    passed = 0
+    try:
+        with tempfile.TemporaryDirectory() as profile:
+            driver = start_browser(profile, 1280, 900)
+            try:
+                page = Page(driver, address)
+                for session in SESSIONS:
+                    page.problems, page.checks = [], 0
+                    play(page, pathlib.Path(options.scripts) / f"{session}.txt",
+                         pathlib.Path(options.scripts) / f"{session}.expected", shots, session)
+                    errors = console_errors(driver)
+                    problems = page.problems + [f"console: {e}" for e in errors]
+                    if page.checks == 0:
+                        problems.append("no figure of the session was checked on the page")
+                    if problems:
+                        failures.append((session, problems))
+                    else:
+                        passed += 1
+                    print(f"{session}: {page.checks} figures checked, {len(problems)} problems", flush=True)
+                # Every window as the user sees it: the main one, the secondary windows, the narrow layout.
+                for shot, clicks in [("form1", []), ("form2_about", ["Image4"]), ("form3_misc", ["Label30"]),
+                                     ("form4_incentives", ["Label31"])]:
+                    page.open()
+                    for name in clicks:
+                        page.do("click " + name, [])
+                    page.settle(0.5)
+                    driver.save_screenshot(str(shots / f"{shot}.png"))
+                driver.set_window_size(420, 860)
+                page.open()
+                narrow = page.driver.execute_script(
+                    "return document.querySelector('section[data-window=Form1] .zw-client').offsetWidth")
+                driver.save_screenshot(str(shots / "form1_narrow.png"))
+                if narrow > 420:
+                    failures.append(("narrow", [f"a phone's page starts {narrow} pixels wide"]))
+                errors = console_errors(driver)
+                if errors:
+                    failures.append(("windows", [f"console: {e}" for e in errors]))
+                else:
+                    passed += 1
+            finally:
+                driver.quit()
+    finally:
+        server.kill()
+    for session, problems in failures:
+        print(f"{session}:")
+        for p in problems:
+            print("  " + p)
+    print(f"{passed} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
