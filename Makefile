@@ -1,10 +1,18 @@
-# The two commands of the README: `make run` and `make test`. Each installs what is missing first.
+# The two commands of the README: `make run` and `make test`. Each installs what is missing first, and only
+# what its own task needs (scripts/install-deps GROUP).
 .PHONY: deps run test asan clang build configure clean bench fuzz soak package web web-serve web-bench
 
-PROGRAM := build/default/src/app/zanbarud
+# The program alone, built without the tests in a folder of its own.
+PROGRAM := build/run/src/app/zanbarud
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+run:
+	@scripts/install-deps run
+	cmake --preset run
+	cmake --build --preset run
+	$(PROGRAM) $(ARGS)
 
 configure: deps
 	cmake --preset default
@@ -12,16 +20,14 @@ configure: deps
 build: configure
 	cmake --build --preset default
 
-run: build
-	$(PROGRAM) $(ARGS)
-
 test: build web
 	ctest --preset default --output-on-failure
 	ctest --preset web --output-on-failure
 
 # The web edition (emscripten): the static site and the node command line in build/web/, the test
 # programs under node. Debian's emscripten runs its optimiser on Debian's node modules.
-web: deps
+web:
+	@scripts/install-deps web
 	NODE_PATH=/usr/share/nodejs cmake --preset web
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
@@ -35,12 +41,14 @@ web-serve: web
 web-bench: web
 	/usr/bin/python3 bench/web/web_bench.py --site build/web --serve scripts/web-serve
 
-asan: deps
+asan:
+	@scripts/install-deps test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan --output-on-failure
 
-clang: deps
+clang:
+	@scripts/install-deps clang
 	cmake --preset clang
 	cmake --build --preset clang
 	ctest --preset clang --output-on-failure
@@ -50,7 +58,9 @@ clang: deps
 # (bench/startup/measure_startup.py).
 BENCH_MIN_TIME ?= 0.2
 STARTUP_RUNS ?= 15
-bench: configure
+bench:
+	@scripts/install-deps bench
+	cmake --preset default -DZANBARUD_BUILD_BENCH=ON
 	cmake --build --preset default --target zanbarud_bench
 	build/default/bench/zanbarud_bench --benchmark_min_time=$(BENCH_MIN_TIME)
 	cmake --build --preset default --target zanbarud zanbarud_startup_floor
@@ -60,7 +70,8 @@ bench: configure
 # of fuzz/corpus/NAME plus what earlier runs found. The committed corpus is never written to.
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS := $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/fuzz_*.cpp))
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 		-DZANBARUD_BUILD_FUZZ=ON -DZANBARUD_BUILD_TESTS=OFF -DZANBARUD_BUILD_BENCH=OFF -DZANBARUD_BUILD_GUI=OFF
 	cmake --build build/fuzz --target zanbarud_fuzzers
@@ -79,16 +90,20 @@ fuzz: deps
 # build/asan/soak.
 SOAK_ACTIONS ?= 100000
 SOAK_SEED ?= 1
-soak: deps
+soak:
+	@scripts/install-deps test
 	cmake --preset asan
 	cmake --build --preset asan --target zanbarud zanbarud_soak
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		build/asan/tests/soak/zanbarud_soak --program build/asan/src/app/zanbarud \
 		--actions $(SOAK_ACTIONS) --seed $(SOAK_SEED) --work-dir build/asan/soak
 
-# A Debian package of the program in build/default/package/.
-package: build
-	cpack --config build/default/CPackConfig.cmake -B build/default/package
+# A Debian package of the program in build/run/package/.
+package:
+	@scripts/install-deps package
+	cmake --preset run
+	cmake --build --preset run
+	cpack --config build/run/CPackConfig.cmake -B build/run/package
 
 clean:
 	rm -rf build

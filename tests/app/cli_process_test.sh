@@ -3,14 +3,7 @@
 # memory of a script that is one endless line.
 set -uo pipefail
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../shell_checks.sh"
 
 # expect STATUS MESSAGE -- COMMAND...: the status, and MESSAGE within its stderr.
 expect() {
@@ -51,5 +44,4 @@ fi
 grep -qx $'error\t1\tthe line is longer than 1048576 bytes (1 MiB) and is not run' "$work/zero.err" ||
   fail "script /dev/zero said '$(cat "$work/zero.err")'"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "process checks ok"
+finish "process checks"
