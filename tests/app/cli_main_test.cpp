@@ -88,6 +88,8 @@ std::vector<std::vector<std::string>> EveryCommand() {
         {"ladder", "--scale", "1", "--rank", "6", "--with-allowance"},
         {"step", "--scale", "1", "--rank", "6", "--step", "1"},
         {"notes", "--scale", "91", "--rank", "1"},
+        {"career", "--scale", "1", "--rank", "6", "--step", "1", "--years", "2"},
+        {"find", "--basic", "5450"},
         {"script", "/dev/null"},
     };
 }
