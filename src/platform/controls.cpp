@@ -121,6 +121,7 @@ CommandButton::CommandButton(Window& window, std::string name, Control* containe
     : Control(window, std::move(name), ControlKind::CommandButton, container) {}
 
 void CommandButton::SetCaption(std::string_view caption) { Assign(caption_, caption, Property::Text); }
+void CommandButton::SetDefault(bool isDefault) { Assign(default_, isDefault, Property::Style); }
 
 Frame::Frame(Window& window, std::string name, Control* container)
     : Control(window, std::move(name), ControlKind::Frame, container) {}

@@ -301,8 +301,13 @@ class CommandButton : public Control {
     void SetCaption(std::string_view caption);
     std::string_view DisplayText() const override { return caption_; }
 
+    // The window's default button: Enter presses it wherever the focus is, but on another button.
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault);
+
   private:
     std::string caption_;
+    bool default_ = false;
 };
 
 // A captioned container.

@@ -1089,6 +1089,8 @@ class ButtonBinder : public ControlBinder {
     virtual bool Checkable() const = 0;
     virtual bool Checked() const { return false; }
     virtual const std::string& Caption() const = 0;
+    // Drawn as the button Enter presses.
+    virtual bool IsDefault() const { return false; }
     virtual QAbstractButton* MakePlain(QWidget* parent) = 0;
 
     QWidget* CreateWidget(QWidget* parent) override {
@@ -1097,7 +1099,7 @@ class ButtonBinder : public ControlBinder {
             auto* push = Checkable() ? new ModelCheckedButton<QPushButton>(*this, parent)
                                      : new Bound<QPushButton>(*this, parent);
             push->setAutoDefault(false);
-            push->setDefault(false);
+            push->setDefault(IsDefault());
             push->setCheckable(Checkable());
             button_ = push;
         } else {
@@ -1120,7 +1122,11 @@ class ButtonBinder : public ControlBinder {
                 if (Checkable()) button_->setChecked(Checked());
                 break;
             case Property::Style:
-                if (Graphical() != graphical_) Rebuild();
+                if (Graphical() != graphical_) {
+                    Rebuild();
+                    return;
+                }
+                if (auto* push = qobject_cast<QPushButton*>(button_.data())) push->setDefault(IsDefault());
                 break;
             case Property::Geometry:
                 ControlBinder::Apply(property);
@@ -1201,6 +1207,7 @@ class CommandBinder : public ButtonBinder {
     bool Graphical() const override { return true; }
     bool Checkable() const override { return false; }
     const std::string& Caption() const override { return Model().Caption(); }
+    bool IsDefault() const override { return Model().Default(); }
     QAbstractButton* MakePlain(QWidget* parent) override { return new Bound<QPushButton>(*this, parent); }
 };
 

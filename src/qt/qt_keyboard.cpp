@@ -39,7 +39,8 @@ void FollowToFront(QWidget& widget) {
 }
 
 // Enter and Space on a picture button or a link, Enter on a push button (Space is Qt's own), Ctrl+C on a
-// copyable figure: the control's gestures, forwarded as the mouse's are.
+// copyable figure: the control's gestures, forwarded as the mouse's are. In a window with a default button,
+// Enter elsewhere than on a button presses that one.
 class KeyGestures : public QObject {
   public:
     KeyGestures(ControlBinder& binder, QWidget* widget) : QObject(widget), binder_(binder) {
@@ -56,6 +57,14 @@ class KeyGestures : public QObject {
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         const bool enter = plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
         const bool space = plain && key->key() == Qt::Key_Space;
+        if (enter) {
+            const Window* window = binder_.Owner().GetWindow();
+            const Control* pressed = window != nullptr ? EnterPresses(*window, *control) : nullptr;
+            if (pressed != nullptr && pressed != control) {
+                if (ControlBinder* target = binder_.Owner().BinderOf(pressed)) target->ForwardClick();
+                return true;
+            }
+        }
         if (IsButtonKind(control->Kind())) {
             if (!enter) return false;
             if (auto* button = qobject_cast<QAbstractButton*>(widget.data())) button->click();

@@ -61,6 +61,7 @@ Form5::Form5(Application& app, Services& services, MainWindowState& mainWindow)
     }
     command1_.Move(1080, 2520, 900, 405);
     command1_.SetCaption(kOk);
+    command1_.SetDefault(true);
     command2_.Move(120, 2520, 900, 405);
     command2_.SetCaption(kCancel);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/controls.hpp"
+
 namespace zanbarud {
 namespace {
 
@@ -62,6 +64,18 @@ std::vector<WindowShortcut> WindowShortcuts(const Window& window) {
         shortcuts.push_back({ShortcutAction::Press, buttons[i]->Name(), {kPanelButtons.modifier, Digit(i)}});
     }
     return shortcuts;
+}
+
+const Control* EnterPresses(const Window& window, const Control& focused) {
+    if (focused.Kind() == ControlKind::CommandButton) return &focused;
+    if (const auto* box = dynamic_cast<const TextBox*>(&focused); box != nullptr && box->MultiLine()) {
+        return nullptr;
+    }
+    for (const Control* control : window.Controls()) {
+        const auto* button = dynamic_cast<const CommandButton*>(control);
+        if (button != nullptr && button->Default() && button->Visible() && button->Enabled()) return button;
+    }
+    return nullptr;
 }
 
 bool ShortcutReaches(const Control& control) {

@@ -64,6 +64,12 @@ struct WindowShortcut {
 };
 std::vector<WindowShortcut> WindowShortcuts(const Window& window);
 
+// What Enter presses with the focus on `focused`: a command button itself; on anything else (a multi-line
+// box, where Enter starts a line, excepted) the window's shown and enabled default button, so that a choice
+// made on option buttons is confirmed, never changed, by Enter. Null where Enter is the focused control's own
+// (no default button).
+const Control* EnterPresses(const Window& window, const Control& focused);
+
 // Whether a shortcut may press its control now: not while another shown control stacked on the same place of
 // the same container stands in front of it (the drawer's closing tab behind its opening one), as a click
 // could not reach it either.

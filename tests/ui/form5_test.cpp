@@ -13,6 +13,7 @@
 #include "pay/step_ladder.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
+#include "ui/keyboard_shortcuts.hpp"
 
 namespace zanbarud {
 namespace {
@@ -114,6 +115,33 @@ TEST_F(Form5Test, DialogLayout) {
     EXPECT_EQ(form.FindAs<CommandButton>("Command1")->Caption(), "موافق");
     EXPECT_EQ(form.FindAs<CommandButton>("Command2")->Caption(), "إلغاء");
     EXPECT_GT(form.Find("Command1")->Top(), Option(3).Top() + Option(3).Height());
+}
+
+// Enter on the options confirms the level chosen there, as OK does; on a button it presses that button.
+TEST_F(Form5Test, EnterConfirmsTheChosenLevelWhereverTheFocusIs) {
+    struct Case {
+        const char* focused;
+        const char* pressed;
+    };
+    const Case cases[] = {{"Option1(0)", "Command1"},
+                          {"Option1(1)", "Command1"},
+                          {"Option1(3)", "Command1"},
+                          {"Command1", "Command1"},
+                          {"Command2", "Command2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        const Control* pressed = EnterPresses(form, *form.Find(c.focused));
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_EQ(pressed->Name(), c.pressed);
+    }
+
+    // On the second level, "إلى الثالث" preselected: Enter on the first option keeps that choice.
+    Open(1, 1);
+    const Control* pressed = EnterPresses(form, Option(0));
+    ASSERT_NE(pressed, nullptr);
+    UserClick(pressed->Name());
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(teacher.RankPosition(), 2);
 }
 
 TEST_F(Form5Test, PreselectsTheNextLevel) {

@@ -151,6 +151,25 @@ TEST_F(Form1Test, EscClosesTheNotesDrawerOpenOrOnItsWay) {
     EXPECT_EQ(drawer.Left(), -5800);
 }
 
+// Only the teacher level dialog has a default button; elsewhere Enter is the focused control's own.
+TEST(KeyboardShortcuts, EnterPressesTheDefaultButtonOfTheTeacherLevelDialogOnly) {
+    EveryWindow all;
+    for (const Window* window : all.app.Windows()) {
+        SCOPED_TRACE(window->Name());
+        for (const Control* control : window->Controls()) {
+            const Control* pressed = EnterPresses(*window, *control);
+            if (control->Kind() == ControlKind::CommandButton) {
+                EXPECT_EQ(pressed, control) << control->Name();
+            } else if (window->Name() == "Form5") {
+                ASSERT_NE(pressed, nullptr) << control->Name();
+                EXPECT_EQ(pressed->Name(), "Command1");
+            } else {
+                EXPECT_EQ(pressed, nullptr) << control->Name();
+            }
+        }
+    }
+}
+
 TEST(KeyboardShortcuts, OnlyTheMainWindowNumbersItsButtons) {
     EveryWindow all;
     for (const Window* window : all.app.Windows()) {
