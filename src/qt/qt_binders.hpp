@@ -173,8 +173,12 @@ class WindowBinder {
     void ApplyFlags();
     ControlBinder* Bind(Control& control);
     QRect ViewOf(const ControlBinder& container) const;
-    // Whether a control of `container` is in view, so that it gets its widget now.
+    // Whether a control of `container` is in view, so that it gets its widget now: shown in the model and
+    // inside the part of the container in view.
     bool InViewOf(const ControlBinder& container, const ControlBinder& child) const;
+    // Whether a control gets its widget now: shown, and in view of its container if it has one. A hidden
+    // control costs nothing until it is shown (the window's hidden lists and cells).
+    bool InView(const ControlBinder& binder) const;
     void Create(ControlBinder& binder);
     // Gives widgets to the controls of `container` that are in view (`evenOutOfView`: all it holds).
     void RevealChildren(ControlBinder& container, bool evenOutOfView = false);

@@ -54,11 +54,11 @@ void ControlBinder::Observe() {
     token->gone = [this] { ControlGone(); };
     token_ = token;
     // Before the widget exists the changes have nowhere to go (Create copies the state as it is then), but a
-    // move may bring the control into view.
+    // move or being shown may bring the control into view.
     control_->SetObserver([this, token](Control&, Property property) {
         if (created_) {
             Apply(property);
-        } else if (property == Property::Geometry) {
+        } else if (property == Property::Geometry || property == Property::Visible) {
             owner_->WaitingMoved(*this);
         }
     });

@@ -129,7 +129,19 @@ QRect WindowBinder::ViewOf(const ControlBinder& container) const {
 }
 
 bool WindowBinder::InViewOf(const ControlBinder& container, const ControlBinder& child) const {
-    return child.GetControl() != nullptr && child.Area().intersects(ViewOf(container));
+    return child.GetControl() != nullptr && child.GetControl()->Visible() &&
+           child.Area().intersects(ViewOf(container));
+}
+
+bool WindowBinder::InView(const ControlBinder& binder) const {
+    const Control* control = binder.GetControl();
+    if (control == nullptr) return false;
+    // A timer has no widget and runs wherever it is.
+    if (control->Kind() == ControlKind::Timer) return true;
+    const Control* container = control->Container();
+    if (container == nullptr) return control->Visible();
+    const ControlBinder* containerBinder = BinderOf(container);
+    return containerBinder != nullptr && InViewOf(*containerBinder, binder);
 }
 
 void WindowBinder::Create(ControlBinder& binder) {
@@ -154,7 +166,7 @@ void WindowBinder::RevealChildren(ControlBinder& container, bool evenOutOfView) 
     for (std::size_t i = 0; i < binders_.size(); ++i) {
         ControlBinder& child = *binders_[i];
         if (!child.Alive() || child.Created() || child.GetControl()->Container() != control) continue;
-        if (!evenOutOfView && !child.Area().intersects(view)) continue;
+        if (!evenOutOfView && (!child.GetControl()->Visible() || !child.Area().intersects(view))) continue;
         Create(child);
         created = true;
     }
@@ -169,11 +181,10 @@ void WindowBinder::RevealContainers() {
 }
 
 void WindowBinder::WaitingMoved(ControlBinder& binder) {
-    Control* container = binder.GetControl() != nullptr ? binder.GetControl()->Container() : nullptr;
-    ControlBinder* containerBinder = container != nullptr ? BinderOf(container) : nullptr;
-    if (containerBinder == nullptr || !InViewOf(*containerBinder, binder)) return;
+    if (!InView(binder)) return;
     Create(binder);
-    Restack(containerBinder->Widget());
+    if (binder.Widget() != nullptr) Restack(binder.Widget()->parentWidget());
+    keyboard_->UpdateTabOrder();
 }
 
 void WindowBinder::SyncControls() {
@@ -213,10 +224,7 @@ ControlBinder* WindowBinder::Bind(Control& control) {
     byControl_[&control] = raw;
     binders_.push_back(std::move(binder));
     raw->Observe();
-    // A timer has no widget and runs wherever it is.
-    if (control.Kind() == ControlKind::Timer || containerBinder == nullptr ||
-        InViewOf(*containerBinder, *raw))
-        Create(*raw);
+    if (InView(*raw)) Create(*raw);
     return raw;
 }
 

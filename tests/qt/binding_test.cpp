@@ -134,7 +134,7 @@ TEST_F(BindingTest, EveryControlHasAWidgetOfItsKindNamedAfterIt) {
         {"Combo12", "QComboBox", {100, 47, 80, 21}},      {"Check1", "QCheckBox", {100, 73, 100, 19}},
         {"Option1(0)", "QPushButton", {10, 153, 84, 22}}, {"Command1", "QPushButton", {100, 100, 80, 25}},
         {"Frame2", "QWidget", {200, 87, 177, 120}},       {"Label3(0)", "QLabel", {8, 20, 67, 16}},
-        {"Image3", "QWidget", {100, 133, 30, 30}},        {"Shape6", "QWidget", {140, 133, 40, 40}},
+        {"Image3", "QWidget", {100, 133, 30, 30}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -145,9 +145,15 @@ TEST_F(BindingTest, EveryControlHasAWidgetOfItsKindNamedAfterIt) {
     }
     // A control inside a frame is a child of the frame's widget, placed from its left edge.
     EXPECT_EQ(Widget("Label3(0)")->parentWidget(), Widget("Frame2"));
-    // Hidden in the window, hidden on the screen.
-    EXPECT_FALSE(Widget("Shape6")->isVisible());
     EXPECT_TRUE(Widget("Label1")->isVisible());
+    // Hidden in the window, no widget yet; shown, a widget of its kind in its place.
+    EXPECT_EQ(Widget("Shape6"), nullptr);
+    window.shape.SetVisible(true);
+    ASSERT_NE(Widget("Shape6"), nullptr);
+    EXPECT_EQ(Widget("Shape6")->geometry(), QRect(140, 133, 40, 40));
+    EXPECT_TRUE(Widget("Shape6")->isVisible());
+    window.shape.SetVisible(false);
+    EXPECT_FALSE(Widget("Shape6")->isVisible());
 }
 
 TEST_F(BindingTest, WindowShowsItsCaptionBackgroundAndClientSize) {

@@ -88,8 +88,8 @@ TEST_F(LazyBindingTest, OnlyContainersInViewHaveTheirControlsMade) {
         bool made;
     };
     const Row rows[] = {
-        // The containers themselves always have a widget: their moves are what is watched.
-        {"Frame5", true},    {"Frame2", true},      {"Frame1", true},     {"Frame12", true},
+        // The containers shown have a widget, their moves are what is watched; a hidden one waits to be shown.
+        {"Frame5", true},    {"Frame2", true},      {"Frame1", false},    {"Frame12", true},
         {"Label2(0)", true}, {"Label3(0)", false},  {"List4", false},     {"Text5", false},
         {"Frame15", false},  {"Label6(28)", false}, {"Label1(0)", false}, {"Label2(18)", false},
     };
