@@ -44,9 +44,9 @@ void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
     menu->setObjectName(QStringLiteral("LadderMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The commands find the window again when chosen: the menu lives on after the event that opened it.
-    const auto form = [&binder]() -> const Form1* {
+    const auto form = [&binder]() -> Form1* {
         const Control* control = binder.GetControl();
-        return control != nullptr && binder.Accepts() ? dynamic_cast<const Form1*>(&control->OwnerWindow())
+        return control != nullptr && binder.Accepts() ? dynamic_cast<Form1*>(&control->OwnerWindow())
                                                       : nullptr;
     };
     QWidget* parent = list.window();
@@ -59,7 +59,7 @@ void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
                          if (const Form1* f = form()) SavePdfChosenByUser(*f, parent);
                      });
     QObject::connect(menu->addAction(QString::fromUtf8(kCopyCommand)), &QAction::triggered, &list, [form] {
-        if (const Form1* f = form()) QGuiApplication::clipboard()->setText(ToQString(f->LadderTable()));
+        if (Form1* f = form()) f->CopyLadder();
     });
     menu->popup(list.viewport()->mapToGlobal(at));
 }

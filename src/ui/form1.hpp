@@ -91,6 +91,8 @@ class Form1 : public Window, public MainWindowState {
     // The ladder as a spreadsheet takes it from the clipboard: the column headings, then every row as the
     // columns show it, cells separated by tabs and each line ended by CR LF.
     std::string LadderTable() const;
+    // The ladder's copy command: LadderTable on the clipboard, confirmed as every copy is ("تم النسخ").
+    void CopyLadder();
 
     MandatePanel& Mandate() { return mandate_; }
     SettlementPanel& Settlement() { return settlement_; }

@@ -4,6 +4,7 @@
 #include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
 #include "ui/form1_texts.hpp"
+#include "ui/input_filter.hpp"
 #include "ui/print_page.hpp"
 #include "ui/program_title.hpp"
 
@@ -31,6 +32,8 @@ std::string Form1::LadderTable() const {
     }
     return text;
 }
+
+void Form1::CopyLadder() { CopyFigure(LadderTable(), services_); }
 
 void Form1::PrintScale() {
     shape6_.SetVisible(false);

@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 
 #include "program_fixture.hpp"
+#include "ui/program_title.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(LadderMenuTest, CancellingTheFileDialogWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboard) {
+TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboardAndSaysSo) {
     struct Case {
         bool allowance;
         const char* netHeading;
@@ -115,6 +116,7 @@ TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboard) {
         SCOPED_TRACE(c.netHeading);
         if (c.allowance) QTest::mouseClick(WidgetOf("Check1"), Qt::LeftButton);
         QGuiApplication::clipboard()->setText("قبل");
+        watcher.Answer(QMessageBox::Ok);
         ASSERT_TRUE(Choose(RightClick("List3(1)", 3), "نسخ السلم"));
         const QString text = QGuiApplication::clipboard()->text();
         ASSERT_TRUE(text.endsWith("\r\n"));
@@ -129,7 +131,12 @@ TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboard) {
         }
         EXPECT_EQ(lines[5], QString::fromUtf8(c.allowance ? "05\t5450\t6377.00" : "05\t5450\t5559.50"));
     }
-    EXPECT_TRUE(watcher.Boxes().empty());
+    // Each copy says so, as the copies of single figures do.
+    ASSERT_EQ(watcher.Boxes().size(), 2u);
+    for (const ModalWatcher::Seen& box : watcher.Boxes()) {
+        EXPECT_EQ(box.text, QString::fromUtf8("تم النسخ"));
+        EXPECT_EQ(box.title, ToQString(kProgramTitle));
+    }
 }
 
 }  // namespace

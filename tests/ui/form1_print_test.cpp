@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form1_test_fixture.hpp"
+#include "ui/program_title.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(Form1PrintTest, LadderTableHasTheHeadingsThenEveryRowAsShown) {
     for (std::size_t at = table.find("\r\n"); at != std::string::npos; at = table.find("\r\n", at + 2))
         ++lines;
     EXPECT_EQ(lines, 16u);
+}
+
+TEST_F(Form1PrintTest, CopyingTheLadderPutsItsTableOnTheClipboardAndSaysSo) {
+    Get<ListBox>("Combo2").ClickItem(5);
+    form.CopyLadder();
+    ASSERT_EQ(services.clipboard.Texts().size(), 1u);
+    EXPECT_EQ(services.clipboard.Texts().back(), form.LadderTable());
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    EXPECT_EQ(services.messages.Shown().back().request.text, "تم النسخ");
+    EXPECT_EQ(services.messages.Shown().back().request.title, kProgramTitle);
 }
 
 }  // namespace
