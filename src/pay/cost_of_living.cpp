@@ -23,7 +23,9 @@ int DefaultCostOfLivingIndex(int hijriYear) {
 
 double CostOfLivingRateOf(int itemData) { return itemData / 100.0; }
 
-std::string_view CostOfLivingSwitchTooltip() { return "إضافة 10% على الصافي"; }
+std::string CostOfLivingSwitchTooltip(std::string_view rateText) {
+    return Join(Join("إضافة ", rateText), " على الصافي");
+}
 
 std::string CostOfLivingSwitchCaption(bool switchOn, std::string_view rateText) {
     return Join(switchOn ? "-" : "+", rateText);

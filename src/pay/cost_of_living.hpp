@@ -22,10 +22,9 @@ int DefaultCostOfLivingIndex(int hijriYear);
 // CostOfLivingRate, the fraction the window keeps: the chosen entry's item data / 100.
 double CostOfLivingRateOf(int itemData);
 
-// Texts that carry the rate. rateText is the text in Combo12's box, which after a choice is the chosen
-// entry's text; on the switch paths it may be whatever the user typed there.
-//   Check1's fixed tooltip.
-std::string_view CostOfLivingSwitchTooltip();
+// Texts that carry the rate. rateText is the text in Combo12's box, the chosen entry's text.
+//   Check1's tooltip, naming the rate in force.
+std::string CostOfLivingSwitchTooltip(std::string_view rateText);
 //   Check1's caption: what the next click does ("+" and the rate while off, "-" and the rate while on).
 std::string CostOfLivingSwitchCaption(bool switchOn, std::string_view rateText);
 //   Label1(18), the heading of the ladder's net column.

@@ -173,7 +173,7 @@ void Form1::CreateSelectionLists() {
     check1_.SetGraphical(true);
     check1_.SetBackColor(kCellBack);
     check1_.SetForeColor(kCellText);
-    check1_.SetToolTip(CostOfLivingSwitchTooltip());
+    check1_.SetToolTip(CostOfLivingSwitchTooltip(kDesignRateText));
     check1_.SetCaption(CostOfLivingSwitchCaption(false, kDesignRateText));
 
     // Wide enough for its caption, "تحسين المستوى للمعلمين".
@@ -308,14 +308,14 @@ void Form1::CreatePanelButtons() {
 }
 
 void Form1::CreateCostOfLivingRate() {
-    combo12_.SetStyle(ComboStyle::DropDownCombo);
+    // A choice of its entries only: a typed text would show in the switch's caption while the rate stayed.
+    combo12_.SetStyle(ComboStyle::DropDownList);
     combo12_.Move(2055, 3075, 900, 315);
     combo12_.SetBackColor(kCellBack);
     combo12_.SetForeColor(kCellText);
     for (const CostOfLivingEntry& entry : ListCostOfLivingEntries()) {
         combo12_.AddItem(entry.Text, entry.ItemData);
     }
-    combo12_.SetText(kDesignRateText);
 
     label53_.Move(2985, 3105, 1215, 255);
     label53_.SetCaption(kRateHeading);

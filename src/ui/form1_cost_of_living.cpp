@@ -16,6 +16,7 @@ void Form1::ChooseCostOfLivingRate() {
     // The tick stays as it is; only its caption and the net heading take the new rate.
     const bool on = check1_.Value() != 0;
     check1_.SetCaption(CostOfLivingSwitchCaption(on, rateText));
+    check1_.SetToolTip(CostOfLivingSwitchTooltip(rateText));
     ladderHeadings_[2]->SetCaption(NetColumnHeading(on, rateText));
 
     SelectRank();
@@ -25,8 +26,7 @@ void Form1::ChooseCostOfLivingRate() {
 }
 
 void Form1::ToggleCostOfLiving() {
-    // The tick has already flipped. It decides, not the caption: text typed into Combo12's box would
-    // otherwise make the caption disagree with the tick and show the wrong heading over the ladder.
+    // The tick has already flipped, and it decides what the caption and the heading say.
     const bool on = check1_.Value() != 0;
     const std::string_view rateText = combo12_.Text();
     check1_.SetCaption(CostOfLivingSwitchCaption(on, rateText));

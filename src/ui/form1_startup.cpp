@@ -55,6 +55,7 @@ void Form1::SetCostOfLivingDefault() {
     combo12_.SetListIndex(position);
     costOfLivingRate_ = CostOfLivingRateOf(combo12_.ItemData(position));
     check1_.SetCaption(CostOfLivingSwitchCaption(false, combo12_.Text()));
+    check1_.SetToolTip(CostOfLivingSwitchTooltip(combo12_.Text()));
 }
 
 }  // namespace zanbarud

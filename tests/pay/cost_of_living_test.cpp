@@ -40,7 +40,8 @@ TEST(CostOfLivingTexts, SwitchCaptionAndNetHeadingFollowTheState) {
     EXPECT_EQ(NetColumnHeading(false, "10%"), "الصافي ");
     EXPECT_EQ(NetColumnHeading(true, "10%"), "الصافي +10%");
     EXPECT_EQ(NetColumnHeading(true, "5%"), "الصافي +5%");
-    EXPECT_EQ(CostOfLivingSwitchTooltip(), "إضافة 10% على الصافي");
+    EXPECT_EQ(CostOfLivingSwitchTooltip("10%"), "إضافة 10% على الصافي");
+    EXPECT_EQ(CostOfLivingSwitchTooltip("15%"), "إضافة 15% على الصافي");
 }
 
 TEST(CostOfLivingTexts, HeadingsCarryTheRateText) {

@@ -60,8 +60,9 @@ TEST_P(Form1RateChoiceTest, ChoiceRewritesHeadingsAndReturnsToStepOne) {
     EXPECT_EQ(Shown("Label45"), "الصافي بعدإضافة النسبة +" + rate + "بدل غلاء");
     EXPECT_EQ(Shown("Label6(25)"), "الصافي +" + rate);
     EXPECT_EQ(Shown("Label6(24)"), "الصافي + " + rate);
-    // The switch stays off.
+    // The switch stays off; its tooltip names the rate now in force.
     EXPECT_EQ(Shown("Check1"), "+" + rate);
+    EXPECT_EQ(Get<CheckBox>("Check1").ToolTip(), "إضافة " + rate + " على الصافي");
     EXPECT_EQ(Shown("Label1(18)"), "الصافي ");
 
     ClickStep(5);
@@ -99,14 +100,17 @@ TEST_F(Form1CostOfLivingTest, ToggleReturnsToStepOne) {
     EXPECT_EQ(form.StepIndex(), 0);
 }
 
-TEST_F(Form1CostOfLivingTest, TypedRateTextDoesNotChangeTheRateAndTheHeadingFollowsTheTick) {
+// The rate box offers its three entries and takes no text, so the switch's caption and the heading over the
+// ladder always carry the rate in force.
+TEST_F(Form1CostOfLivingTest, RateBoxTakesNoTextSoTheCaptionShowsTheRateInForce) {
     auto& combo12 = Get<ComboBox>("Combo12");
-    combo12.SetText("20%");
+    EXPECT_EQ(combo12.Style(), ComboStyle::DropDownList);
+    combo12.SetText("abc99");
+    EXPECT_EQ(Shown("Combo12"), "15%");
     EXPECT_DOUBLE_EQ(form.CostOfLivingRate(), 0.15);
     Click("Check1");
-    // Ticked: the ladder carries the allowance, so caption and heading say so, with the box's text.
-    EXPECT_EQ(Shown("Check1"), "-20%");
-    EXPECT_EQ(Shown("Label1(18)"), "الصافي +20%");
+    EXPECT_EQ(Shown("Check1"), "-15%");
+    EXPECT_EQ(Shown("Label1(18)"), "الصافي +15%");
     EXPECT_EQ(NetColumn(0), "5253.40");
 }
 

@@ -125,6 +125,7 @@ TEST_P(Form1RateDefaultTest, DefaultRateFollowsTheHijriYear) {
     EXPECT_EQ(h.Shown("Combo12"), c.rateText);
     EXPECT_DOUBLE_EQ(h.form.CostOfLivingRate(), c.rate);
     EXPECT_EQ(h.Shown("Check1"), c.switchCaption);
+    EXPECT_EQ(h.Get<CheckBox>("Check1").ToolTip(), "إضافة " + c.rateText + " على الصافي");
     EXPECT_EQ(h.Get<CheckBox>("Check1").Value(), 0);
     EXPECT_EQ(h.Shown("Frame12"), c.rateText + " غلاء معيشة");
     EXPECT_EQ(h.Shown("Label1(18)"), "الصافي ");
