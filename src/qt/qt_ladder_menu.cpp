@@ -5,18 +5,17 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <vector>
 
 #include "qt/qt_binders.hpp"
 #include "qt/qt_modal.hpp"
+#include "qt/qt_pdf_file.hpp"
 #include "qt/qt_print_page.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud {
 namespace {
@@ -24,17 +23,11 @@ namespace {
 constexpr const char* kPreviewCommand = "معاينة قبل الطباعة";
 constexpr const char* kPdfCommand = "حفظ كملف PDF";
 constexpr const char* kCopyCommand = "نسخ السلم";
-constexpr const char* kPdfFailed = "تعذر حفظ الملف";
 
 void SavePdfChosenByUser(const Form1& form, QWidget* parent) {
     const QString file = AskPdfFile(parent);
     if (file.isEmpty()) return;
-    if (SaveLadderPdf(form, file)) return;
-    QMessageBox box(QMessageBox::Warning, ToQString(kProgramTitle),
-                    QString::fromUtf8(kPdfFailed) + '\n' + file, QMessageBox::Ok, parent);
-    box.setLayoutDirection(Qt::RightToLeft);
-    ModalScope scope;
-    box.exec();
+    if (!SaveLadderPdf(form, file)) ShowPdfSaveFailed(parent, file);
 }
 
 void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
@@ -91,11 +84,7 @@ void PreviewLadderPage(const Form1& form, QWidget* parent) {
 }
 
 bool SaveLadderPdf(const Form1& form, const QString& file) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("zanbarud"));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    return PrintPageTexts(printer, PageTexts(form.LadderPage()));
+    return SavePagePdf(PageTexts(form.LadderPage()), file);
 }
 
 }  // namespace zanbarud

@@ -1,7 +1,5 @@
 #include "qt/qt_print_page.hpp"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,7 +8,6 @@
 #include <QTextLayout>
 
 #include "qt/qt_fonts.hpp"
-#include "qt/qt_modal.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -59,20 +56,6 @@ bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts) {
     PaintPageTexts(painter, texts);
     painter.end();
     return true;
-}
-
-QString AskPdfFile(QWidget* parent) {
-    QString file;
-    {
-        ModalScope scope;
-        file = QFileDialog::getSaveFileName(parent, QStringLiteral("حفظ السلم في ملف PDF"),
-                                            QDir::home().filePath(QStringLiteral("zanbarud.pdf")),
-                                            QStringLiteral("PDF (*.pdf)"));
-    }
-    if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        file += QLatin1String(".pdf");
-    }
-    return file;
 }
 
 }  // namespace zanbarud

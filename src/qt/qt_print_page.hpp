@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,7 +10,6 @@
 
 class QPainter;
 class QPrinter;
-class QWidget;
 
 namespace zanbarud {
 
@@ -59,9 +57,5 @@ void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts);
 
 // Paints the texts as one page on the printer, prepared as above; false when the painter cannot begin.
 bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts);
-
-// Asks the user for the PDF file a page is saved into, in a modal file dialog over `parent`; ".pdf" is added
-// when the name lacks it. Empty when the user cancels.
-QString AskPdfFile(QWidget* parent);
 
 }  // namespace zanbarud

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "qt/qt_modal.hpp"
+#include "qt/qt_pdf_file.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -110,31 +111,23 @@ void QtShell::StartCalculator() {
 // ---------------------------------------------------------------------------------------------------------
 // Printer
 
-bool QtPrinter::PrepareTarget(QPrinter& printer) const {
-    if (!pdfFile_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile_);
-        return true;
-    }
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (!info.isNull()) printer.setPrinterName(info.printerName());
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        return true;
-    }
-    const QString file = AskPdfFile(QApplication::activeWindow());
-    if (file.isEmpty()) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    return true;
-}
-
 void QtPrinter::EndDocument() {
     const std::vector<PageText> items = TakeTexts();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("zanbarud"));
-    if (!PrepareTarget(printer)) return;
-    PrintPageTexts(printer, items);
+    QString pdf = pdfFile_;
+    if (pdf.isEmpty()) {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setDocName(QStringLiteral("zanbarud"));
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (!info.isNull()) printer.setPrinterName(info.printerName());
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            PrintPageTexts(printer, items);
+            return;
+        }
+        pdf = AskPdfFile(QApplication::activeWindow());
+        if (pdf.isEmpty()) return;
+    }
+    if (!SavePagePdf(items, pdf)) ShowPdfSaveFailed(QApplication::activeWindow(), pdf);
 }
 
 }  // namespace zanbarud

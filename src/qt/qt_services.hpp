@@ -8,8 +8,6 @@
 #include "platform/services.hpp"
 #include "qt/qt_print_page.hpp"
 
-class QPrinter;
-
 namespace zanbarud {
 
 // Message boxes as QMessageBox: the request's title, the text aligned right for right-to-left reading, Yes
@@ -47,7 +45,7 @@ class QtShell : public Shell {
 // One document at a time, kept until its end and then painted on one page: the system's default printer,
 // A4 portrait, texts placed from the page's top left corner in centimetres, the left end of each text at its
 // position. With no printer installed Qt would quietly make a PDF without a file; the user is offered a PDF
-// file to save instead (and cancelling prints nothing).
+// file to save instead (cancelling prints nothing; a file that cannot be written is said so).
 class QtPrinter : public PageRecorder {
   public:
     QtPrinter() : QtPrinter(QString()) {}
@@ -59,9 +57,6 @@ class QtPrinter : public PageRecorder {
     void EndDocument() override;
 
   private:
-    // Where the document is to go (see above); false cancels it.
-    bool PrepareTarget(QPrinter& printer) const;
-
     QString pdfFile_;
 };
 

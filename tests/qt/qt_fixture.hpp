@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -59,6 +60,7 @@ class ModalWatcher {
         if (modal == nullptr || !modal->isVisible()) return;
         // The program's own modal windows (the incentives, the teacher level dialog) are no boxes.
         if (modal->objectName().startsWith(QLatin1String("Form"))) return;
+        if (modal == accepting_) return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && !files_.empty()) {
             const QString file = files_.front();
             files_.pop_front();
@@ -70,7 +72,13 @@ class ModalWatcher {
                 // keep the name typed there.
                 if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
                 dialog->selectFile(file);
-                static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
+                // Accepted once this poll has returned: the dialog may ask a question of its own (replace
+                // the file?), and a timer's slot does not run again while it is still running.
+                accepting_ = dialog;
+                QTimer::singleShot(0, dialog, [this, dialog] {
+                    accepting_ = nullptr;
+                    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
+                });
             }
             return;
         }
@@ -115,6 +123,7 @@ class ModalWatcher {
     std::vector<Seen> seen_;
     std::vector<QString> unexpected_;
     std::deque<QString> files_;
+    QPointer<QWidget> accepting_;  // a file dialog about to be accepted
     int fileDialogs_ = 0;
     struct ExpectedDialog {
         const char* className;

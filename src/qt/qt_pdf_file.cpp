@@ -1,0 +1,95 @@
+#include "qt/qt_pdf_file.hpp"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "qt/qt_modal.hpp"
+#include "qt/qt_text.hpp"
+#include "ui/program_title.hpp"
+
+namespace zanbarud {
+namespace {
+
+constexpr const char* kDialogTitle = "حفظ السلم في ملف PDF";
+constexpr const char* kSaveFailed = "تعذر حفظ الملف";
+
+// A path is read left to right, also inside a right-to-left box: Unicode's isolates keep its slashes in
+// place.
+QString LeftToRightPath(const QString& path) { return QChar(0x2066) + path + QChar(0x2069); }
+
+}  // namespace
+
+QString AskPdfFile(QWidget* parent) {
+    // Qt's file dialog keeps its history and last folder in the user's settings (QtProject.conf); the
+    // program keeps nothing between runs, so those settings live in a folder that goes with the dialog.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+    // Qt's own dialog, in Arabic like the rest of the program, rather than the desktop's.
+    QFileDialog dialog(parent, QString::fromUtf8(kDialogTitle), QDir::homePath(),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("zanbarud.pdf"));
+    // The folder box and the name line show paths, which read left to right in the right-to-left dialog.
+    for (const char* name : {"lookInCombo", "fileNameEdit"}) {
+        if (auto* box = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
+            box->setLayoutDirection(Qt::LeftToRight);
+        }
+    }
+    int result = QDialog::Rejected;
+    {
+        ModalScope scope;
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+bool SavePagePdf(const std::vector<PageText>& texts, const QString& file) {
+    // Made in memory first: the PDF writer does not tell a short write (a full disk) from a whole one, so
+    // the bytes are counted as they go to the file. A page is a few tens of kilobytes.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("zanbarud"));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) return false;
+        PaintPageTexts(painter, texts);
+        painter.end();
+    }
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (target.write(pdf) != pdf.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    // The temporary file takes the chosen name only now; it is removed when that fails.
+    return target.commit();
+}
+
+void ShowPdfSaveFailed(QWidget* parent, const QString& file) {
+    QMessageBox box(QMessageBox::Warning, ToQString(kProgramTitle),
+                    QString::fromUtf8(kSaveFailed) + '\n' + LeftToRightPath(file), QMessageBox::Ok, parent);
+    box.setLayoutDirection(Qt::RightToLeft);
+    ModalScope scope;
+    box.exec();
+}
+
+}  // namespace zanbarud

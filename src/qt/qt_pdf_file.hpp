@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "qt/qt_print_page.hpp"
+
+class QWidget;
+
+namespace zanbarud {
+
+// Asks the user for the PDF file a page is saved into, in a modal file dialog over `parent`. The dialog adds
+// ".pdf" to a name without it before it checks whether the file exists, so that its question before
+// replacing a file is about the file that would be replaced. Empty when the user cancels.
+QString AskPdfFile(QWidget* parent);
+
+// Writes the texts as one A4 page into the PDF file, whole or not at all: the page goes into a temporary
+// file beside it, which takes the file's place only once complete. False when it cannot be written; a file
+// that was there is then left as it was.
+bool SavePagePdf(const std::vector<PageText>& texts, const QString& file);
+
+// Tells the user, in a modal box over `parent`, that the file could not be saved.
+void ShowPdfSaveFailed(QWidget* parent, const QString& file);
+
+}  // namespace zanbarud
