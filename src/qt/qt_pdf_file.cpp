@@ -1,6 +1,8 @@
 #include "qt/qt_pdf_file.hpp"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,8 +10,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProxyStyle>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 
 #include "qt/qt_modal.hpp"
@@ -25,6 +30,18 @@ constexpr const char* kSaveFailed = "تعذر حفظ الملف";
 // A path is read left to right, also inside a right-to-left box: Unicode's isolates keep its slashes in
 // place.
 QString LeftToRightPath(const QString& path) { return QChar(0x2066) + path + QChar(0x2069); }
+
+// Draws a combo box's text in the box's own direction. A painter starts in the application's direction,
+// right to left here, which would show the folder "/home/user" as "home/user/".
+class OwnDirectionComboText : public QProxyStyle {
+  public:
+    OwnDirectionComboText() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ComboBoxLabel) painter->setLayoutDirection(option->direction);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 }  // namespace
 
@@ -47,6 +64,11 @@ QString AskPdfFile(QWidget* parent) {
     for (const char* name : {"lookInCombo", "fileNameEdit"}) {
         if (auto* box = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
             box->setLayoutDirection(Qt::LeftToRight);
+            if (qobject_cast<QComboBox*>(box) != nullptr) {
+                auto* style = new OwnDirectionComboText;
+                style->setParent(box);
+                box->setStyle(style);
+            }
         }
     }
     int result = QDialog::Rejected;

@@ -7,8 +7,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QSettings>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -77,6 +79,24 @@ TEST_F(PdfFileTest, DialogSpeaksArabicAndShowsPathsLeftToRight) {
             ASSERT_NE(box, nullptr) << name;
             EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight) << name;
         }
+        // The folder box draws its path as a left-to-right painter would, though painters start right to
+        // left.
+        auto* folderBox = dialog.findChild<QComboBox*>("lookInCombo");
+        ASSERT_NE(folderBox, nullptr);
+        QStyleOptionComboBox option;
+        option.initFrom(folderBox);
+        option.rect = QRect(0, 0, 300, 24);
+        option.currentText = QStringLiteral("/home/user");
+        const auto draw = [&option](QStyle* style, bool leftToRight, const QWidget* widget) {
+            QImage image(300, 24, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            // A painter on a widget of the dialog starts in the application's direction.
+            painter.setLayoutDirection(leftToRight ? Qt::LeftToRight : Qt::RightToLeft);
+            style->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, widget);
+            return image;
+        };
+        EXPECT_EQ(draw(folderBox->style(), false, folderBox), draw(QApplication::style(), true, folderBox));
         auto* label = dialog.findChild<QLabel*>("fileNameLabel");
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->text().contains(QRegularExpression("[A-Za-z]"))) << label->text().toStdString();
