@@ -1,23 +1,31 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/control.hpp"
+
+class QListWidget;
+class QWidget;
 
 namespace zanbarud {
 
 class ControlBinder;
 class WindowBinder;
 
-// What a screen reader is told of one window's widgets: each widget's accessible name from the windows'
-// own table (a value cell by the heading it stands under or beside, a list by its role, a picture button by
-// its tooltip), a value cell's figure as its description, and the ladder's rows as whole lines
-// ("الدرجة 05، الأساسي 5450، الصافي 5559.50"). A name follows its headings: when one of them changes its
-// caption, the controls it names are named again.
+// What a screen reader is told of one window's widgets, as the windows' own tables decide it
+// (ui/accessible_names, ui/accessible_roles, ui/accessible_announcement): each widget's role, name and
+// value, the controls not shown left out of the tree, the ladder's rows as whole lines
+// ("الدرجة 05، الأساسي 5450، الصافي 5559.50"), and the selected step's figures announced when they change.
+// A name follows its headings: when one of them changes its caption, the controls it names are named again.
 class WindowAccessibility {
   public:
-    explicit WindowAccessibility(WindowBinder& window) : window_(window) {}
+    explicit WindowAccessibility(WindowBinder& window);
+    ~WindowAccessibility();
+    WindowAccessibility(const WindowAccessibility&) = delete;
+    WindowAccessibility& operator=(const WindowAccessibility&) = delete;
 
     // A control's widget was made (bound, or rebuilt as another kind of widget).
     void Attached(ControlBinder& binder);
@@ -26,16 +34,37 @@ class WindowAccessibility {
     // Entries were appended to a list (`lastOnly`: the last one) or all of them replaced.
     void ItemsChanged(ControlBinder& binder, bool lastOnly);
 
+    WindowBinder& Binder() const { return window_; }
+
   private:
     void Name(ControlBinder& binder);
     // Names again the controls this one names.
     void RenameNamedBy(const Control& heading);
     void NameRows(const Control& list, int from);
+    void Announce();
 
     WindowBinder& window_;
     // Heading control -> the controls named by it. Controls, not binders: a binder is looked up when
     // needed, so one that is gone is never reached.
     std::unordered_map<const Control*, std::vector<const Control*>> named_;
+    bool announcePending_ = false;
+    QString announced_;
 };
+
+// Installs the interfaces through which the program's windows and controls are read. Once, after the
+// application object exists.
+void InstallAccessibleInterfaces();
+
+// Where announcements go: to the screen reader by default; a test listens instead.
+using Announcer = std::function<void(QWidget& source, const QString& text)>;
+// Returns the one it replaces.
+Announcer SetAnnouncer(Announcer announcer);
+
+// A list's selection set from code: the row is chosen and shown, and only a list that has the focus moves
+// its current row, so that a screen reader hears nothing from lists the user is not in.
+void SelectListRow(QListWidget& list, int row);
+// The list got the focus: its current row becomes the selected one and is told to the screen reader, which
+// would otherwise say only the list.
+void ListFocused(QListWidget& list);
 
 }  // namespace zanbarud

@@ -784,6 +784,10 @@ class ListWidget : public Bound<QListWidget> {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        ListFocused(*this);
+    }
 
   private:
     ListBoxBinder& list_;
@@ -855,15 +859,7 @@ class ListBoxBinder : public ControlBinder {
     }
 
   private:
-    void ApplyListIndex() {
-        const int index = Model().ListIndex();
-        if (index < 0 || index >= list_->count()) {
-            list_->clearSelection();
-            list_->setCurrentRow(-1);
-        } else if (list_->currentRow() != index || !list_->item(index)->isSelected()) {
-            list_->setCurrentRow(index);
-        }
-    }
+    void ApplyListIndex() { SelectListRow(*list_, Model().ListIndex()); }
 
     QPointer<QListWidget> list_;
 };

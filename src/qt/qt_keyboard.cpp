@@ -14,6 +14,7 @@
 #include "qt/qt_binding.hpp"
 #include "qt/qt_focus_mark.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/accessible_roles.hpp"
 #include "ui/tab_order.hpp"
 
 namespace zanbarud {
@@ -216,7 +217,7 @@ void WindowKeyboard::Attached(ControlBinder& binder) {
             if (!control->OnClick) return;
             break;
         case ControlKind::Label:
-            if (!control->OnClick && !control->OnDblClick) return;
+            if (!control->OnClick && !control->OnDblClick && !AccessibleReadable(*control)) return;
             break;
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:

@@ -28,6 +28,8 @@ constexpr Entry kEntries[] = {
     {"Form1", "List3(1)", {"Label1(17)"}},
     {"Form1", "List3(2)", {"Label1(18)"}},
     {"Form1", "Command4", {"تبديل عرض النافذة"}},
+    // The cost-of-living switch shows only its percentage.
+    {"Form1", "Check1", {"إضافة غلاء المعيشة", "Check1"}},
     {"Form1", "Combo12", {"Label53"}},
     {"Form1", "Text1", {"البدلات والمكافآت"}},
     {"Form1", "Image2(0)", {"إغلاق البدلات والمكافآت"}},
@@ -63,7 +65,9 @@ constexpr Entry kEntries[] = {
     {"Form1", "Combo6", {"Label6(4)"}},
     {"Form1", "Combo10", {"Label6(5)"}},
     {"Form1", "Label7", {"Label6(3)"}},
-    // Addition or deduction: a percentage and, beside it, its amount under "قيمة النسبة".
+    // Addition or deduction: the panel, which has no caption, by the button that shows it; a percentage and,
+    // beside it, its amount under "قيمة النسبة".
+    {"Form1", "Frame16", {"Option1(3)"}},
     {"Form1", "Text8", {"Label6(35)"}},
     {"Form1", "Text7", {"Label6(35)", "Label6(34)"}},
     {"Form1", "Text9", {"Label6(37)"}},
@@ -222,6 +226,12 @@ std::string AccessibleName(const Control& control) {
         AppendWords(name, source != nullptr ? OwnText(*source) : part);
     }
     return name;
+}
+
+std::string AccessibleWords(std::string_view text) {
+    std::string words;
+    AppendWords(words, text);
+    return words;
 }
 
 std::vector<const Control*> AccessibleNameSources(const Control& control) {

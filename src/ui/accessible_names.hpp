@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.hpp"
@@ -15,6 +16,9 @@ namespace zanbarud {
 // headings are read as they show now, so a name follows its heading (the net column of the ladder takes
 // the cost-of-living rate).
 std::string AccessibleName(const Control& control);
+
+// A text as a screen reader is given it: blanks and line breaks as one space, none at either end.
+std::string AccessibleWords(std::string_view text);
 
 // The controls whose texts make up the name of `control`, so that a binding renames it when one of them
 // changes; empty for a control named by its own caption or tooltip.

@@ -13,6 +13,7 @@ constexpr ShortcutEntry kFixed[] = {
     {"Form1", ShortcutAction::Press, "Image4", {ShortcutModifier::None, ShortcutKey::F1}},
     // The drawer's closing tab: a no-op while the drawer is closed, and it stops a slide under way.
     {"Form1", ShortcutAction::Press, "Image2(0)", {ShortcutModifier::None, ShortcutKey::Escape}},
+    {"Form2", ShortcutAction::Press, "Image3", {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form3", ShortcutAction::Close, {}, {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form4", ShortcutAction::Close, {}, {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form5", ShortcutAction::Press, "Command2", {ShortcutModifier::None, ShortcutKey::Escape}},

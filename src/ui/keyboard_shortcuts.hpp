@@ -49,7 +49,7 @@ struct ShortcutEntry {
 
 // The fixed shortcuts of the program's windows: Ctrl+P the printer icon, F1 the about icon and Esc the notes
 // drawer's closing tab of the main window; Esc closes the miscellaneous scales and the incentives, and is the
-// teacher level dialog's Cancel (it has no close box).
+// about window's back button and the teacher level dialog's Cancel (neither has a close box).
 std::span<const ShortcutEntry> FixedShortcuts();
 
 // The main window's panel buttons as Alt+1 … Alt+9 number them: from the top down as they stand (buttons

@@ -2,9 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QListWidget>
+#include <algorithm>
+#include <functional>
 
 #include "program_fixture.hpp"
+#include "qt/qt_accessibility.hpp"
+#include "ui/accessible_announcement.hpp"
 #include "ui/accessible_names.hpp"
+#include "ui/accessible_roles.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -28,57 +34,141 @@ class AccessibilityTest : public ProgramTest {
     }
 };
 
-TEST_F(AccessibilityTest, ControlsAreNamedByTheirHeadingsRolesCaptionsAndTooltips) {
+TEST_F(AccessibilityTest, ControlsAreReadWithTheirRolesHeadingsAndValues) {
     ClickRow("Combo2", 5);
     ClickRow("List3(0)", 4);
     struct Row {
         const char* control;
+        QAccessible::Role role;
         const char* name;
     };
     const Row rows[] = {
-        {"Combo3", "القطاع"},
-        {"Combo1", "السلم"},
-        {"Combo2", "المرتبة"},
-        {"List3(0)", "الدرجة"},
-        {"List3(2)", "الصافي"},
-        {"Label2(1)", "الأساسي"},
-        {"Label2(7)", "الصافي"},
-        {"Label3(0)", "بدل انتداب داخلي"},
-        {"Text5", "عدد أيام الإجازة"},
-        {"TextHsab(1)", "إضافة نسبة من أول مربوط"},
-        {"Image5", "طباعة"},
-        {"Image3", "إنهاء"},
-        {"Frame5", "تفاصيل الدرجة المحددة"},
-        {"Label2(10)", "الأساسي"},
-        {"Option1(0)", "الانتدابات"},
-        {"Label30", "المزيد ....."},
+        {"Combo3", QAccessible::List, "القطاع"},
+        {"Combo2", QAccessible::List, "المرتبة"},
+        {"List3(0)", QAccessible::List, "الدرجة"},
+        {"List3(2)", QAccessible::List, "الصافي"},
+        // A figure says its heading, then itself.
+        {"Label2(1)", QAccessible::StaticText, "الأساسي 5450"},
+        {"Label2(7)", QAccessible::StaticText, "الصافي 5559.5"},
+        {"Label3(0)", QAccessible::StaticText, "بدل انتداب داخلي 240"},
+        {"Text5", QAccessible::EditableText, "عدد أيام الإجازة"},
+        {"TextHsab(1)", QAccessible::EditableText, "إضافة نسبة من أول مربوط"},
+        // Pictures pressed as buttons, labels pressed as links, the panel selectors one of a group.
+        {"Image5", QAccessible::Button, "طباعة"},
+        {"Image3", QAccessible::Button, "إنهاء"},
+        {"Label30", QAccessible::Link, "المزيد ....."},
+        {"Option1(0)", QAccessible::RadioButton, "الانتدابات"},
+        {"Frame5", QAccessible::Grouping, "تفاصيل الدرجة المحددة"},
+        {"Frame16", QAccessible::Grouping, "حساب نسبة"},
+        {"Label2(10)", QAccessible::StaticText, "الأساسي"},
+        // A drop-down says its heading and its entry.
+        {"Combo12", QAccessible::ComboBox, "نسبة بدل الغلاء، 15%"},
+        {"Combo11", QAccessible::ComboBox, "حدد أيام الغياب، 0"},
     };
-    for (const Row& row : rows) EXPECT_EQ(Said(row.control), QString::fromUtf8(row.name)) << row.control;
-    // A drop-down, which on Linux is called by its entry, is labelled by its heading.
-    for (const char* combo : {"Combo12", "Combo4", "Combo5"}) {
-        SCOPED_TRACE(combo);
-        QWidget* widget = WidgetOf(combo);
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(WidgetOf(row.control));
         ASSERT_NE(face, nullptr);
-        const auto labels = face->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1);
-        EXPECT_EQ(labels[0].first->text(QAccessible::Name), ToQString(AccessibleName(*Main().Find(combo))));
-        EXPECT_EQ(widget->accessibleName(), ToQString(AccessibleName(*Main().Find(combo))));
+        EXPECT_EQ(face->role(), row.role);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(row.name));
     }
-    EXPECT_EQ(ToQString(AccessibleName(*Main().Find("Combo12"))), QString::fromUtf8("نسبة بدل الغلاء"));
-    // A value cell says its figure too.
-    EXPECT_EQ(Said("Label2(1)", QAccessible::Description), QString::fromUtf8("5450"));
-    EXPECT_EQ(Said("Label2(7)", QAccessible::Description), QString::fromUtf8("5559.5"));
+    EXPECT_EQ(Said("Combo11", QAccessible::Value), QString::fromUtf8("0"));
+    // What is pressed has the press, through the same handler as the mouse's click.
+    for (const char* pressed : {"Image5", "Label30", "Option1(2)"}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(WidgetOf(pressed));
+        ASSERT_NE(face->actionInterface(), nullptr) << pressed;
+        EXPECT_TRUE(
+            face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << pressed;
+    }
+    QAccessible::queryAccessibleInterface(WidgetOf("Option1(2)"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    Spin(5);
+    EXPECT_TRUE(Main().FindAs<OptionButton>("Option1(2)")->Value());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(WidgetOf("Option1(2)"))->state().checked);
+    // A figure's text is what its name says.
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(WidgetOf("Label2(7)"))->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8("الصافي 5559.5"));
+    // The window by its caption, as a frame.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(binding.WidgetOf(Main()));
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), ToQString(AccessibleWindowName(Main())));
+    EXPECT_TRUE(window->text(QAccessible::Name).startsWith(QString::fromUtf8("برنامج زنبرود 4.1 - ")));
 }
 
-TEST_F(AccessibilityTest, NamesAndDescriptionsFollowWhatTheWindowShows) {
-    EXPECT_EQ(Said("Label2(2)"), QString::fromUtf8("قيمة الساعة"));
+TEST_F(AccessibilityTest, ControlsNoOneSeesAreLeftOutOfTheTree) {
+    // The ladder's store and selection lists, the hidden rank parameters, the shapes: none is a child of the
+    // window or of its containers, though their widgets exist.
+    std::vector<QObject*> reached;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(face->indexOfChild(child), i);
+            reached.push_back(child->object());
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(binding.WidgetOf(Main())));
+    const auto inTree = [&](const char* control) {
+        return std::find(reached.begin(), reached.end(), WidgetOf(control)) != reached.end();
+    };
+    for (const char* hidden : {"List1", "List2", "Label1(1)", "Shape6"}) {
+        ASSERT_NE(WidgetOf(hidden), nullptr) << hidden;
+        EXPECT_FALSE(inTree(hidden)) << hidden;
+    }
+    for (const char* shown : {"Combo2", "List3(1)", "Label2(7)", "Image5", "Option1(7)"}) {
+        EXPECT_TRUE(inTree(shown)) << shown;
+    }
+}
+
+TEST_F(AccessibilityTest, AListSelectedFromCodeKeepsItsCurrentRowUntilItHasTheFocus) {
+    // A screen reader takes a list's current row for the focus: the ladder columns the user is not in only
+    // show the step chosen in another.
+    auto* rank = As<QListWidget>("Combo2");
+    rank->setFocus(Qt::TabFocusReason);
+    Spin(5);
+    QTest::keyClick(rank, Qt::Key_Down);
+    Spin(5);
+    auto* basic = As<QListWidget>("List3(1)");
+    ClickRow("List3(0)", 3);
+    EXPECT_EQ(SelectedRow(*basic), 3);
+    EXPECT_NE(basic->currentRow(), 3);
+    basic->setFocus(Qt::TabFocusReason);
+    Spin(5);
+    EXPECT_EQ(basic->currentRow(), 3);
+    EXPECT_EQ(SelectedRow(*basic), 3);
+}
+
+TEST_F(AccessibilityTest, ANewStepsFiguresAreAnnouncedOnceNetSalaryFirst) {
+    std::vector<QString> announced;
+    const Announcer previous =
+        SetAnnouncer([&](QWidget&, const QString& text) { announced.push_back(text); });
+    ClickRow("Combo2", 5);
+    Spin(5);
+    announced.clear();
+    ClickRow("List3(0)", 4);
+    Spin(5);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], ToQString(FiguresAnnouncement(Main())));
+    EXPECT_TRUE(announced[0].startsWith(QString::fromUtf8("الصافي 5559.5، الأساسي 5450، الدرجة 5، ")));
+    // The same step again changes no figure and says nothing.
+    ClickRow("List3(1)", 4);
+    Spin(5);
+    EXPECT_EQ(announced.size(), 1u);
+    SetAnnouncer(previous);
+}
+
+TEST_F(AccessibilityTest, NamesFollowWhatTheWindowShows) {
+    EXPECT_EQ(Said("Label2(2)"), QString::fromUtf8("قيمة الساعة 11.13"));
     ClickRow("Combo3", 2);  // the health sector: the hour value becomes the hours allowance
-    EXPECT_EQ(Said("Label2(2)"), QString::fromUtf8("بدل ساعات"));
+    EXPECT_TRUE(Said("Label2(2)").startsWith(QString::fromUtf8("بدل ساعات ")));
     QTest::mouseClick(WidgetOf("Check1"), Qt::LeftButton);
     EXPECT_EQ(Said("List3(2)"), QString::fromUtf8("الصافي +15%"));
-    EXPECT_EQ(Said("Label2(1)", QAccessible::Description),
-              ToQString(Main().Find("Label2(1)")->DisplayText()));
+    EXPECT_EQ(Said("Label2(1)"), ToQString(AccessibleSpoken(*Main().Find("Label2(1)"))));
 }
 
 TEST_F(AccessibilityTest, LadderRowsAreReadAsWholeLines) {

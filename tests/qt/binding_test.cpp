@@ -177,7 +177,7 @@ TEST_F(BindingTest, ChangesFromCodeReachTheWidgetsAndRaiseNoSecondEvent) {
     window.option1.SetValue(true);
     window.label.SetCaption("الصافي");
     Spin(30);
-    EXPECT_EQ(Widget<QListWidget>("List1")->currentRow(), 4);
+    EXPECT_EQ(zanbarud::testing::SelectedRow(*Widget<QListWidget>("List1")), 4);
     EXPECT_EQ(Widget<QComboBox>("Combo12")->currentText(), QString("15%"));
     EXPECT_TRUE(Widget<QCheckBox>("Check1")->isChecked());
     EXPECT_EQ(Widget<QLineEdit>("Text5")->text(), QString("250"));

@@ -104,7 +104,7 @@ TEST_F(KeyboardTest, ArrowKeysMoveTheListsAndTheFiguresFollow) {
         EXPECT_EQ(Main().Find(c.detail)->DisplayText(), c.shown);
     }
     EXPECT_EQ(Main().StepIndex(), 14);
-    for (const char* column : {"List3(0)", "List3(1)"}) EXPECT_EQ(As<QListWidget>(column)->currentRow(), 14);
+    for (const char* column : {"List3(0)", "List3(1)"}) EXPECT_EQ(SelectedRow(*As<QListWidget>(column)), 14);
 }
 
 TEST_F(KeyboardTest, CtrlPAsksThePrintQuestionOfTheIcon) {
@@ -154,17 +154,16 @@ TEST_F(KeyboardTest, CtrlCOnAFocusedFigureCopiesItThroughItsOwnGesture) {
     EXPECT_FALSE(Main().Find("Label5")->DisplayText().empty());
 }
 
-TEST_F(KeyboardTest, EscClosesTheSecondaryWindowsButTheAboutWindow) {
+TEST_F(KeyboardTest, EscClosesEverySecondaryWindowTheAboutWindowThroughItsBackButton) {
     struct Case {
         const char* opener;  // on the main window
         const char* window;
-        bool closes;
     };
     const Case cases[] = {
-        {"Label30", "Form3", true},
-        {"Label31", "Form4", true},
-        {"Command2", "Form5", true},
-        {"Image4", "Form2", false},
+        {"Label30", "Form3"},
+        {"Label31", "Form4"},
+        {"Command2", "Form5"},
+        {"Image4", "Form2"},
     };
     // A teacher on the second level, for the teacher level dialog.
     ClickRow("Combo3", 1);
@@ -179,9 +178,7 @@ TEST_F(KeyboardTest, EscClosesTheSecondaryWindowsButTheAboutWindow) {
         QWidget* focus = top->focusWidget() != nullptr ? top->focusWidget() : top;
         QTest::keyClick(focus, Qt::Key_Escape);
         Spin(20);
-        EXPECT_EQ(Shown(c.window) == nullptr, c.closes);
-        if (!c.closes) QTest::mouseClick(WidgetIn(*window, "Image3"), Qt::LeftButton);
-        Spin(20);
+        EXPECT_EQ(Shown(c.window), nullptr);
         ASSERT_TRUE(Main().Visible());
         Activate(binding.WidgetOf(Main()));
     }

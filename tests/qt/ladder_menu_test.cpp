@@ -66,7 +66,7 @@ TEST_F(LadderMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) 
         Spin(10);
         EXPECT_EQ(Main().StepIndex(), 4);
         EXPECT_EQ(Main().Caption(), "لم يتغير");
-        for (const char* other : kColumns) EXPECT_EQ(As<QListWidget>(other)->currentRow(), 4) << other;
+        for (const char* other : kColumns) EXPECT_EQ(SelectedRow(*As<QListWidget>(other)), 4) << other;
     }
     EXPECT_TRUE(watcher.Boxes().empty());
 }

@@ -150,7 +150,7 @@ TEST_F(LazyBindingTest, ControlComingIntoViewShowsWhatItBecameWhileItWaited) {
     auto* days = Widget<QListWidget>("List4");
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->count(), 3);
-    EXPECT_EQ(days->currentRow(), 1);
+    EXPECT_EQ(zanbarud::testing::SelectedRow(*days), 1);
     ASSERT_NE(Widget<QLineEdit>("Text5"), nullptr);
     EXPECT_EQ(Widget<QLineEdit>("Text5")->text(), QString("12"));
     ASSERT_NE(Widget<QLabel>("Label6(28)"), nullptr);

@@ -54,8 +54,8 @@ TEST_F(ProgramTest, MainWindowOpensWithTheStartUpSelectionInItsWidgets) {
         SCOPED_TRACE(row.list);
         auto* list = As<QListWidget>(row.list);
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->currentRow(), row.row);
-        EXPECT_EQ(list->currentItem()->text(), QString::fromUtf8(row.text));
+        ASSERT_EQ(zanbarud::testing::SelectedRow(*list), row.row);
+        EXPECT_EQ(list->item(row.row)->text(), QString::fromUtf8(row.text));
     }
     EXPECT_EQ(As<QListWidget>("Combo2")->count(), 15);
     EXPECT_EQ(As<QListWidget>("List3(0)")->count(), 15);
@@ -70,7 +70,7 @@ TEST_F(ProgramTest, ClickOnALadderRowShowsThatStepInTheDetails) {
     EXPECT_EQ(As<QListWidget>("Combo2")->currentItem()->text(), QString::fromUtf8("المرتبة السادسة"));
     ClickRow("List3(1)", 4);
     for (const char* column : {"List3(0)", "List3(1)", "List3(2)"}) {
-        EXPECT_EQ(As<QListWidget>(column)->currentRow(), 4) << column;
+        EXPECT_EQ(zanbarud::testing::SelectedRow(*As<QListWidget>(column)), 4) << column;
     }
     const std::set<QString> details = LabelTexts(WidgetOf("Frame5"));
     for (const char* figure : {"5", "5450", "35.16", "490.5", "5559.5"}) {
