@@ -617,6 +617,7 @@ std::string ControlPropertyText(const Control& control, std::string_view propert
     if (property == "Width") return FormatNumber(control.Width());
     if (property == "Height") return FormatNumber(control.Height());
     if (property == "Tag") return EscapeScriptText(control.Tag());
+    if (property == "ToolTip") return EscapeScriptText(control.ToolTip());
     if (property == "ForeColor") return ColourText(control.ForeColor());
     if (property == "BackColor") return ColourText(control.BackColor());
     if (property == "FontUnderline") return control.GetFont().underline ? "1" : "0";

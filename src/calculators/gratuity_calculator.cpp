@@ -78,19 +78,17 @@ std::string CappedWorkerMonthsText(std::string_view typed) {
     return std::string(typed);
 }
 
+double TeacherGratuityPerYear(double years) {
+    if (years <= 15) return 700;
+    if (years <= 20) return 1000;
+    if (years <= 25) return 1500;
+    if (years <= 30) return 2000;
+    return 3000;
+}
+
 std::optional<TeacherGratuity> ComputeTeacherGratuity(double years) {
     if (!(years >= 10)) return std::nullopt;
-    double perYear = 3000;
-    if (years <= 15) {
-        perYear = 700;
-    } else if (years <= 20) {
-        perYear = 1000;
-    } else if (years <= 25) {
-        perYear = 1500;
-    } else if (years <= 30) {
-        perYear = 2000;
-    }
-    return TeacherGratuity{FormatNumber(years * perYear)};
+    return TeacherGratuity{FormatNumber(years * TeacherGratuityPerYear(years))};
 }
 
 std::vector<std::string> TeacherGratuityYearsEntries() { return WholeNumberEntries(10, 50); }

@@ -72,6 +72,8 @@ std::string CappedWorkerMonthsText(std::string_view typed);
 struct TeacherGratuity {
     std::string Award;  // Label8
 };
+// The award a year of a teacher's service earns, by the band the years fall in (up to 15, 20, 25, 30, more).
+double TeacherGratuityPerYear(double years);
 // Nothing below ten years.
 std::optional<TeacherGratuity> ComputeTeacherGratuity(double years);
 

@@ -19,12 +19,6 @@ std::string ParameterRow(RankCode code) {
     return "(" + std::string(kParameterTable) + "، صف الرمز " + std::to_string(code) + ")";
 }
 
-// The sentence's end: an explanation exists only for a figure that is shown.
-std::string Ending(std::string sentence, const std::string& figure) {
-    if (figure.empty()) return {};
-    return sentence + " = " + figure;
-}
-
 std::string ScaleName(int scaleCode) {
     const std::optional<Sector> sector = SectorOfScale(scaleCode);
     if (!sector) return {};
@@ -97,6 +91,11 @@ std::string NetSalarySentence(int sectorCode, const StepDetails& details, double
 
 std::string PercentText(double fraction) { return FormatNumber(fraction * 100) + "%"; }
 
+std::string ExplainedFigure(std::string rule, std::string_view figure) {
+    if (figure.empty()) return {};
+    return rule + " = " + std::string(figure);
+}
+
 const std::vector<ExplainedField>& ExplainedFields() {
     static const std::vector<ExplainedField> fields = {
         {"BasicSalary", &StepDetails::BasicSalary, &StepExplanations::BasicSalary},
@@ -128,26 +127,29 @@ StepExplanations ExplainSelectedStep(int sectorCode, int scaleCode, int rankList
     const std::string row = ParameterRow(code);
     const std::string rate = PercentText(costOfLivingRate);
 
-    e.BasicSalary = Ending(BasicSalarySentence(scaleCode, code, listed, step), d.BasicSalary);
-    e.HourValue = Ending(HourValueSentence(scaleCode, rankListPosition, ladderBasics, basic), d.HourValue);
-    e.TransportAllowance = Ending("بدل النقل الشهري للمرتبة " + row, d.TransportAllowance);
+    e.BasicSalary = ExplainedFigure(BasicSalarySentence(scaleCode, code, listed, step), d.BasicSalary);
+    e.HourValue =
+        ExplainedFigure(HourValueSentence(scaleCode, rankListPosition, ladderBasics, basic), d.HourValue);
+    e.TransportAllowance = ExplainedFigure("بدل النقل الشهري للمرتبة " + row, d.TransportAllowance);
     std::string increment = "العلاوة السنوية للمرتبة " + row;
     if (code == kCaptainRankCode && step >= 8) {
         increment = "علاوة النقيب من الدرجة 8 بدل " + Figure(listed.Increment) + " " + row;
     }
-    e.AnnualIncrement = Ending(increment, d.AnnualIncrement);
+    e.AnnualIncrement = ExplainedFigure(increment, d.AnnualIncrement);
     e.InternalMandateAllowance =
-        Ending("بدل الانتداب الداخلي اليومي للمرتبة " + row, d.InternalMandateAllowance);
-    e.RetirementDeduction = Ending("حسم التقاعد: " + PercentText(kRetirementDeductionRate) +
-                                       " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
-                                   d.RetirementDeduction);
-    e.NetSalary = Ending(NetSalarySentence(sectorCode, d, basic), d.NetSalary);
-    e.CostOfLivingAmount =
-        Ending("بدل غلاء المعيشة: " + rate + " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
-               d.CostOfLivingAmount);
-    e.NetWithCostOfLiving = Ending("الصافي مع غلاء المعيشة: الصافي " + d.NetSalary + " + " + rate +
-                                       " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
-                                   d.NetWithCostOfLiving);
+        ExplainedFigure("بدل الانتداب الداخلي اليومي للمرتبة " + row, d.InternalMandateAllowance);
+    e.RetirementDeduction =
+        ExplainedFigure("حسم التقاعد: " + PercentText(kRetirementDeductionRate) + " من الراتب الأساسي " +
+                            Figure(basic) + "، مقرب إلى أقرب هللة",
+                        d.RetirementDeduction);
+    e.NetSalary = ExplainedFigure(NetSalarySentence(sectorCode, d, basic), d.NetSalary);
+    e.CostOfLivingAmount = ExplainedFigure(
+        "بدل غلاء المعيشة: " + rate + " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
+        d.CostOfLivingAmount);
+    e.NetWithCostOfLiving =
+        ExplainedFigure("الصافي مع غلاء المعيشة: الصافي " + d.NetSalary + " + " + rate +
+                            " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
+                        d.NetWithCostOfLiving);
     return e;
 }
 

@@ -40,4 +40,8 @@ StepExplanations ExplainSelectedStep(int sectorCode, int scaleCode, int rankList
 // "10%" for 0.10: how a rate reads inside a sentence.
 std::string PercentText(double fraction);
 
+// A rule's sentence ended with " = " and the figure as its cell shows it; empty when the cell is empty,
+// since nothing shown needs explaining.
+std::string ExplainedFigure(std::string rule, std::string_view figure);
+
 }  // namespace zanbarud

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculators/addition_deduction_calculator.hpp"
+#include "calculators/calculator_explanations.hpp"
 #include "model/numbers.hpp"
 #include "pay/cost_of_living.hpp"
 #include "ui/input_filter.hpp"
@@ -116,12 +117,16 @@ void AdditionPanel::Text8_Change() {
     const std::vector<std::string>& ladder = host_.LadderBasics();
     const double firstSalary = ladder.empty() ? 0 : ParseNumber(ladder.front());
     text7_->SetText(PercentAmountText(firstSalary, ParseNumber(text8_->Text())));
+    text7_->SetToolTip(
+        ExplainPercentOf(kFirstSalaryName, firstSalary, ParseNumber(text8_->Text()), text7_->Text()));
     RecomputeResult();
 }
 
 void AdditionPanel::Text9_Change() {
-    text15_->SetText(
-        PercentAmountText(ParseNumber(host_.DetailCell(kBasicCell)), ParseNumber(text9_->Text())));
+    const double basic = ParseNumber(host_.DetailCell(kBasicCell));
+    text15_->SetText(PercentAmountText(basic, ParseNumber(text9_->Text())));
+    text15_->SetToolTip(
+        ExplainPercentOf(kBasicSalaryName, basic, ParseNumber(text9_->Text()), text15_->Text()));
     RecomputeResult();
 }
 
@@ -134,12 +139,18 @@ void AdditionPanel::RecomputeResult() {
     cells.NetWithCostOfLiving = host_.DetailCell(kNetWithCostOfLivingCell);
     cells.AbsenceDeduction = text12_->Text();
     text16_->SetText(AdditionDeductionResultText(cells));
+    // Text16's own change has settled the text by now; the sentence ends with what it shows.
+    text16_->SetToolTip(ExplainAdditionResult(
+        cells.FirstSalaryAmount, cells.BasicAmount, cells.FixedAmount, cells.Mode == FixedAmountMode::Deduct,
+        cells.NetWithCostOfLiving, cells.AbsenceDeduction, text16_->Text()));
 }
 
 void AdditionPanel::Combo11_Click() {
-    text12_->SetText(AbsenceDeductionText(ParseNumber(host_.DetailCell(kBasicCell)),
-                                          ParseNumber(host_.DetailCell(kTransportCell)),
-                                          ParseNumber(combo11_->Text())));
+    const double basic = ParseNumber(host_.DetailCell(kBasicCell));
+    const double transport = ParseNumber(host_.DetailCell(kTransportCell));
+    const double days = ParseNumber(combo11_->Text());
+    text12_->SetText(AbsenceDeductionText(basic, transport, days));
+    text12_->SetToolTip(ExplainAbsenceDeduction(basic, transport, days, text12_->Text()));
     RecomputeResult();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/rank_parameters.hpp"
+#include "pay/step_explanations.hpp"
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
 #include "platform/services.hpp"
@@ -120,6 +121,8 @@ class Form1 : public Window, public MainWindowState {
 
     // Selection helpers (form1_selection.cpp).
     void ClearDetailCells();
+    // Each details figure's tooltip says how it was made; empty explanations clear them.
+    void ShowStepExplanations(const StepExplanations& explanations);
     void ClearLadder();
     void WriteParameterCells(const std::optional<RankParameters>& parameters);
     void SettleTeacherButton();

@@ -3,6 +3,7 @@
 #include "model/rank_parameters.hpp"
 #include "notes/rank_notes.hpp"
 #include "pay/step_details.hpp"
+#include "pay/step_explanations.hpp"
 #include "pay/step_ladder.hpp"
 #include "ui/form1.hpp"
 #include "ui/form1_texts.hpp"
@@ -133,8 +134,12 @@ void Form1::SelectStep() {
     overtime_.Text2_Change(1);
 
     label2_[19]->SetCaption(details.CostOfLivingAmount);
-    percentage_.SetCostOfLivingAmount(details.CostOfLivingAmount);
     label2_[18]->SetCaption(details.NetWithCostOfLiving);
+    const StepExplanations explanations =
+        ExplainSelectedStep(SectorCode(), *scaleCode, rankPosition, combo2_.ItemData(rankPosition),
+                            ladderBasics_, k, costOfLivingRate_);
+    ShowStepExplanations(explanations);
+    percentage_.SetCostOfLivingAmount(details.CostOfLivingAmount, explanations.CostOfLivingAmount);
 
     leave_.SetBasicSalary(details.BasicSalary);
 
@@ -161,6 +166,7 @@ void Form1::SyncLadderColumns(int c) {
 
 void Form1::ClearDetailCells() {
     for (int i = 0; i <= 8; ++i) label2_[static_cast<std::size_t>(i)]->SetCaption({});
+    ShowStepExplanations({});
 }
 
 void Form1::ClearLadder() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/gratuity_calculator.hpp"
 #include "model/numbers.hpp"
 #include "ui/input_filter.hpp"
@@ -142,15 +143,20 @@ void GratuityPanel::ChooseSubPanel() {
 
 void GratuityPanel::WriteUnroundedTotal() {
     label24_->SetCaption(FixedGratuityUnroundedTotal(Basic(), ParseNumber(text4_->Text())));
+    label24_->SetToolTip(ExplainFixedGratuityTotal(Basic(), label28_->Caption(), label24_->Caption()));
 }
 
 void GratuityPanel::SetBasicSalary(std::string_view basicText) { label027_->SetCaption(basicText); }
 
 void GratuityPanel::Text4_Change() {
-    const FixedGratuity gratuity = ComputeFixedGratuity(Basic(), ParseNumber(text4_->Text()));
+    const double leaveDays = ParseNumber(text4_->Text());
+    const FixedGratuity gratuity = ComputeFixedGratuity(Basic(), leaveDays);
     label27_->SetCaption(gratuity.Award);
     label28_->SetCaption(gratuity.Compensation);
     label24_->SetCaption(gratuity.Total);
+    label27_->SetToolTip(ExplainFixedGratuityAward(Basic(), gratuity.Award));
+    label28_->SetToolTip(ExplainLeaveCompensation(Basic(), leaveDays, gratuity.Compensation));
+    label24_->SetToolTip(ExplainFixedGratuityTotal(Basic(), gratuity.Compensation, gratuity.Total));
 }
 
 double GratuityPanel::Basic() const { return ParseNumber(host_.DetailCell(kBasicCell)); }
@@ -176,13 +182,17 @@ void GratuityPanel::RecomputeWorker() {
     label028_->SetCaption("0");
     label43_->SetCaption(gratuity.Compensation);
     label028_->SetCaption(gratuity.NetEntitlement);
+    label43_->SetToolTip(ExplainLeaveCompensation(in.Basic, in.LeaveDays, gratuity.Compensation));
+    label028_->SetToolTip(ExplainWorkerGratuity(in, gratuity.Compensation, gratuity.NetEntitlement));
 }
 
 void GratuityPanel::Combo7_Click() {
     // The bands belong to the teachers' cadre; under any other scale the figure is left as it stands.
     if (host_.ScaleCode() != kTeachersScaleCode) return;
-    if (const std::optional<TeacherGratuity> award = ComputeTeacherGratuity(ParseNumber(combo7_->Text()))) {
+    const double years = ParseNumber(combo7_->Text());
+    if (const std::optional<TeacherGratuity> award = ComputeTeacherGratuity(years)) {
         label8_->SetCaption(award->Award);
+        label8_->SetToolTip(ExplainTeacherGratuity(years, award->Award));
     }
 }
 

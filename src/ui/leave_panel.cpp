@@ -1,5 +1,6 @@
 #include "ui/leave_panel.hpp"
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/leave_calculator.hpp"
 #include "model/numbers.hpp"
 #include "ui/input_filter.hpp"
@@ -53,8 +54,11 @@ Frame& LeavePanel::PanelFrame() { return *frame_; }
 void LeavePanel::SetBasicSalary(std::string_view basicText) { text6_->SetText(basicText); }
 
 void LeavePanel::Recompute() {
-    label36_->SetCaption(
-        ComputeLeaveCompensation(ParseNumber(text6_->Text()), ParseNumber(text5_->Text())).Compensation);
+    const double basic = ParseNumber(text6_->Text());
+    const double days = ParseNumber(text5_->Text());
+    const std::string compensation = ComputeLeaveCompensation(basic, days).Compensation;
+    label36_->SetCaption(compensation);
+    label36_->SetToolTip(ExplainLeaveCompensation(basic, days, compensation));
 }
 
 }  // namespace zanbarud

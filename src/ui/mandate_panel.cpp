@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/mandate_calculator.hpp"
 #include "model/numbers.hpp"
 #include "ui/input_filter.hpp"
@@ -112,6 +113,20 @@ void MandatePanel::Combo4_Click() {
     label3_[kExternalMandate]->SetCaption(totals.ExternalMandate);
     label3_[kExternalTransport]->SetCaption(totals.ExternalTransport);
     label3_[kExternalTotal]->SetCaption(totals.ExternalTotal);
+
+    const double days = ParseNumber(combo4_->Text());
+    label3_[kInternalMandate]->SetToolTip(
+        ExplainMandateAmount("الانتداب الداخلي", rates.InternalMandateRate, days, totals.InternalMandate));
+    label3_[kInternalTransport]->SetToolTip(ExplainMandateAmount(
+        "بدل النقل الداخلي", rates.InternalTransportRate, days, totals.InternalTransport));
+    label3_[kInternalTotal]->SetToolTip(
+        ExplainMandateTotal(totals.InternalMandate, totals.InternalTransport, totals.InternalTotal));
+    label3_[kExternalMandate]->SetToolTip(
+        ExplainMandateAmount("الانتداب الخارجي", rates.ExternalMandateRate, days, totals.ExternalMandate));
+    label3_[kExternalTransport]->SetToolTip(ExplainMandateAmount(
+        "بدل النقل الخارجي", rates.ExternalTransportRate, days, totals.ExternalTransport));
+    label3_[kExternalTotal]->SetToolTip(
+        ExplainMandateTotal(totals.ExternalMandate, totals.ExternalTransport, totals.ExternalTotal));
 }
 
 }  // namespace zanbarud

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/overtime_calculator.hpp"
 #include "model/numbers.hpp"
 #include "ui/input_filter.hpp"
@@ -148,6 +149,15 @@ void OvertimePanel::RecomputePay() {
     totalPay_->SetCaption(pay.TotalPay);
     transportPay_->SetCaption(pay.TransportPay);
     total_->SetCaption(pay.Total);
+    label34_->SetToolTip(
+        ExplainOvertimeHours("أجر ساعات أيام العمل", in.WorkingDaysHours, in.Basic, pay.WorkingDaysPay));
+    label35_->SetToolTip(
+        ExplainOvertimeHours("أجر ساعات أيام العطل", in.HolidaysHours, in.Basic, pay.HolidaysPay));
+    totalPay_->SetToolTip(
+        ExplainOvertimeHours("أجر الساعات", in.WorkingDaysHours + in.HolidaysHours, in.Basic, pay.TotalPay));
+    transportPay_->SetToolTip(
+        ExplainOvertimeTransport(in.WorkingDays + in.Holidays, in.Transport, pay.TransportPay));
+    total_->SetToolTip(ExplainOvertimeTotal(pay.TotalPay, pay.TransportPay, pay.Total));
 }
 
 void OvertimePanel::Combo8_Click() {

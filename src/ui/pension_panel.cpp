@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/pension_calculator.hpp"
 #include "model/numbers.hpp"
 #include "pay/step_ladder.hpp"
@@ -65,15 +66,17 @@ void PensionPanel::Recompute() {
     const bool lastYearsEntry = yearsIndex >= 0 && yearsIndex == combo6_->ListCount() - 1;
     const int step = host_.StepIndex();
     const double basic = ParseNumber(LadderBasicText(host_.LadderBasics(), step));
+    const int scaleCode = host_.ScaleCode().value_or(0);
+    const int years = static_cast<int>(ParseNumber(combo6_->Text()));
     const PensionResult result = ComputePension(
-        host_.ScaleCode().value_or(0), basic, step + 1, static_cast<int>(ParseNumber(combo6_->Text())),
-        static_cast<int>(ParseNumber(combo10_->Text())), lastYearsEntry);
+        scaleCode, basic, step + 1, years, static_cast<int>(ParseNumber(combo10_->Text())), lastYearsEntry);
 
     label11_->SetCaption({});
     label7_->SetCaption({});
     if (!result.MonthsEnabled) combo10_->SetListIndex(0);
     combo10_->SetEnabled(result.MonthsEnabled);
     label7_->SetCaption(result.PensionText);
+    label7_->SetToolTip(ExplainPension(scaleCode, basic, years, result.MonthsUsed, result.PensionText));
     label11_->SetCaption(result.WarningText);
 
     recomputing_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/percentages_calculator.hpp"
 #include "model/numbers.hpp"
 #include "pay/cost_of_living.hpp"
@@ -133,8 +134,9 @@ PercentagePanel::PercentagePanel(Window& form, MainWindowState& /*host*/, Servic
 
 Frame& PercentagePanel::PanelFrame() { return *frame_; }
 
-void PercentagePanel::SetCostOfLivingAmount(std::string_view amountText) {
+void PercentagePanel::SetCostOfLivingAmount(std::string_view amountText, std::string_view explanation) {
     costOfLiving_->SetCaption(amountText);
+    costOfLiving_->SetToolTip(explanation);
 }
 
 void PercentagePanel::SetFirstSalaryAndBasic(std::string_view firstSalaryText, std::string_view basicText) {
@@ -170,6 +172,16 @@ void PercentagePanel::Recompute() {
     textHsab_[kBasicAddition]->SetText(result.BasicAddition);
     textHsab_[kNet]->SetText(result.Net);
     recomputing_ = false;
+
+    textHsab_[kFirstSalaryAddition]->SetToolTip(ExplainPercentOf(
+        kFirstSalaryName, in.FirstSalary, in.FirstSalaryAdditionPct, result.FirstSalaryAddition));
+    textHsab_[kBasicAddition]->SetToolTip(
+        ExplainPercentOf(kBasicSalaryName, in.Basic, in.BasicAdditionPct, result.BasicAddition));
+    textHsab_[kFirstSalaryDeduction]->SetToolTip(ExplainPercentOf(
+        kFirstSalaryName, in.FirstSalary, in.FirstSalaryDeductionPct, result.FirstSalaryDeduction));
+    textHsab_[kBasicDeduction]->SetToolTip(
+        ExplainPercentOf(kBasicSalaryName, in.Basic, in.BasicDeductionPct, result.BasicDeduction));
+    textHsab_[kNet]->SetToolTip(ExplainPercentageNet(in, result, result.Net));
 }
 
 void PercentagePanel::SetRateText(std::string_view rateText) {

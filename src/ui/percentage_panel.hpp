@@ -22,7 +22,7 @@ class PercentagePanel : public CalculatorPanel {
     Frame& PanelFrame() override;
 
     // The step selection writes the cost-of-living amount into Label2(20).
-    void SetCostOfLivingAmount(std::string_view amountText);
+    void SetCostOfLivingAmount(std::string_view amountText, std::string_view explanation = {});
     // The step selection's last step: the first-step salary into Label3(14), then the basic salary into
     // TextHsab(0), whose change recomputes; when TextHsab(0) already held that text the panel is
     // recomputed directly, so that a new first-step salary is never missed.

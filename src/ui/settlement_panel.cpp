@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calculators/calculator_explanations.hpp"
 #include "calculators/settlement_calculator.hpp"
 #include "model/numbers.hpp"
 #include "ui/input_filter.hpp"
@@ -53,10 +54,14 @@ void SettlementPanel::SelectNoMonths() { combo9_->SetListIndex(0); }
 
 void SettlementPanel::Recompute() {
     label5_->SetCaption("0");
-    const SettlementResult result = ComputeSettlement(
-        host_.ScaleCode().value_or(0), host_.LadderBasics(), host_.StepIndex(),
-        static_cast<int>(ParseNumber(combo5_->Text())), static_cast<int>(ParseNumber(combo9_->Text())));
+    const int scaleCode = host_.ScaleCode().value_or(0);
+    const int years = static_cast<int>(ParseNumber(combo5_->Text()));
+    const int months = static_cast<int>(ParseNumber(combo9_->Text()));
+    const SettlementResult result =
+        ComputeSettlement(scaleCode, host_.LadderBasics(), host_.StepIndex(), years, months);
     label5_->SetCaption(result.Text);
+    label5_->SetToolTip(
+        ExplainSettlement(scaleCode, host_.LadderBasics(), host_.StepIndex(), years, months, result.Text));
 }
 
 }  // namespace zanbarud
