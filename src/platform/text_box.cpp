@@ -42,6 +42,38 @@ void TextBox::UserSetText(std::string_view text) {
     if (!locked_) SetText(text);
 }
 
+void TextBox::UserEdit(std::string_view text) {
+    if (locked_ || text == text_) return;
+    const std::string_view old = text_;
+    // The common start and end, in whole characters of both texts.
+    const std::size_t shorter = std::min(old.size(), text.size());
+    std::size_t head = 0;
+    while (head < shorter && old[head] == text[head]) ++head;
+    const auto splits = [](std::string_view s, std::size_t at) {
+        return at < s.size() && IsContinuationByte(s[at]);
+    };
+    while (head > 0 && (splits(old, head) || splits(text, head))) --head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
+    while (tail > 0 && (splits(old, old.size() - tail) || splits(text, text.size() - tail))) --tail;
+
+    const int start = CountCharacters(old.substr(0, head));
+    const std::string_view inserted = text.substr(head, text.size() - tail - head);
+    if (inserted.empty()) {
+        SetTextKeepingCaret(std::string(text), start);
+        return;
+    }
+    SetSelection(start, CountCharacters(old.substr(head, old.size() - tail - head)));
+    for (std::size_t at = 0; at < inserted.size();) {
+        const int code = DecodeUtf8(inserted, at);
+        if (code < 0) {
+            ++at;
+            continue;
+        }
+        TypeKey(code);
+    }
+}
+
 void TextBox::SetSelection(int start, int length) {
     const int size = Length();
     start = std::clamp(start, 0, size);

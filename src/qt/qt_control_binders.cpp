@@ -449,7 +449,8 @@ class LabelBinder : public ControlBinder {
 // ---------------------------------------------------------------------------------------------------------
 // Text box: single-line as QLineEdit, multi-line as QPlainTextEdit. Typed characters go through the control's
 // key hook and never straight into the widget; everything else the widget edits by itself (Delete, a paste
-// from the menu, a drop, undo) reaches the control as the user's new text.
+// from the menu, a drop, undo) reaches the control as the user's edit, whose new characters pass the hook
+// as typed ones.
 
 class TextBoxBinder;
 
@@ -544,7 +545,7 @@ class TextBoxBinder : public ControlBinder {
             return;
         }
         userEdit_ = true;
-        Model().UserSetText(text);
+        Model().UserEdit(text);
         userEdit_ = false;
         if (control_ == nullptr) return;
         if (Model().Text() == text) {

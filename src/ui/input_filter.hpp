@@ -11,8 +11,9 @@ namespace zanbarud {
 inline constexpr std::string_view kDigits = "0123456789";
 inline constexpr std::string_view kDecimalDigits = ".0123456789";
 
-// Backspace always passes; any other key whose character is not in `allowed` is dropped (set to 0) with a
-// beep. Characters are compared by code point, so Arabic-Indic digits are refused.
+// Backspace always passes. The digits of an Arabic keyboard, ٠ to ٩, and its decimal separator ٫ are taken
+// as 0 to 9 and "." (the code is replaced); any other key whose character is not in `allowed` is dropped
+// (set to 0) with a beep.
 void FilterKeyPress(std::string_view allowed, int& keyCode, Beeper& beeper);
 
 // Puts the numeric filter on a text box.

@@ -111,7 +111,7 @@ class TextBoxBinder : public ControlBinder {
                 SetFieldValue(element_, box_.Text(), box_.SelStart(), box_.SelLength());
                 break;
             case Gesture::SetText:
-                box_.UserSetText(text);
+                box_.UserEdit(text);
                 SetFieldValue(element_, box_.Text(), box_.SelStart(), box_.SelLength());
                 break;
             default:

@@ -418,7 +418,7 @@ TEST(ScriptRunnerTest, TypingGoesThroughTheFilterAtTheCaret) {
     const Case cases[] = {
         {"type Text5 1a2", "Text5", "12", 1},
         {"type Text5 3.5", "Text5", "3.5", 0},
-        {"type Text5 \xd9\xa3", "Text5", "", 1},  // an Arabic-Indic digit
+        {"type Text5 ٣٫5", "Text5", "3.5", 0},  // an Arabic keyboard's digit and decimal separator
         {"type Text5 12\\b3", "Text5", "13", 0},
         {"type Text5 \\b\\b", "Text5", "", 0},
         {"type TextHsab(0) 7", "TextHsab(0)", "1257", 0},                  // no click: appended

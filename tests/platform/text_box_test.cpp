@@ -71,6 +71,63 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"ArabicLettersCountAsOneCharacter", "سلم", 1, 1, {'x'}, false, "سxم", 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The widget's own edits (paste, drop, cut, Delete, undo) arrive as the text they would leave.
+struct EditCase {
+    const char* name;
+    std::string start;
+    int selStart;  // -1: the caret where SetText put it (the end)
+    int selLength;
+    bool filtered;
+    bool multiLine;
+    bool locked;
+    std::string edited;
+    std::string expected;
+    int expectedCaret;
+    int expectedSelLength;
+    int hookCalls;
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class Editing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(Editing, NewCharactersPassTheHookAsTypedOnes) {
+    const EditCase& c = GetParam();
+    Application app;
+    Window form(app, "Form1");
+    TextBox box(form, "Text5");
+    box.SetMultiLine(c.multiLine);
+    box.SetText(c.start);
+    box.SetLocked(c.locked);
+    if (c.selStart >= 0) box.SetSelection(c.selStart, c.selLength);
+    int hookCalls = 0;
+    box.OnKeyPress = [&](int& key) {
+        ++hookCalls;
+        if (c.filtered) DecimalFilter(key);
+    };
+    box.UserEdit(c.edited);
+    EXPECT_EQ(box.Text(), c.expected);
+    EXPECT_EQ(box.SelStart(), c.expectedCaret);
+    EXPECT_EQ(box.SelLength(), c.expectedSelLength);
+    EXPECT_EQ(hookCalls, c.hookCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Editing,
+    ::testing::Values(
+        EditCase{"PasteAtTheEndKeepsWhatTypingWould", "12", -1, 0, true, false, false, "12a3", "123", 3, 0,
+                 2},
+        EditCase{"PasteInTheMiddle", "15", 1, 0, true, false, false, "1x0.5y5", "10.55", 4, 0, 5},
+        EditCase{"RefusedCharactersLeaveTheSelectionAsItWas", "12", 0, 2, true, false, false, "ab", "12", 0,
+                 2, 2},
+        EditCase{"PasteOverASelectionReplacesIt", "12345", 1, 3, true, false, false, "1-7-5", "175", 2, 0, 3},
+        EditCase{"DeletionPassesNoHook", "12345", 2, 2, true, false, false, "125", "125", 2, 0, 0},
+        EditCase{"InsertBetweenArabicLetters", "سلم", 2, 0, false, false, false, "سلام", "سلام", 3, 0, 1},
+        EditCase{"ReplaceALetterSharingItsLeadByte", "سل", 1, 1, false, false, false, "سم", "سم", 2, 0, 1},
+        EditCase{"MultiLinePasteKeepsItsLineBreak", "a", -1, 0, false, true, false, "a\r\nb", "a\r\nb", 4, 0,
+                 3},
+        EditCase{"LockedBoxNeverChanges", "12", -1, 0, true, false, true, "123", "12", 2, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class TextBoxTest : public ::testing::Test {
   protected:
     Application app;

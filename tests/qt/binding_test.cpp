@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -263,11 +265,38 @@ TEST_F(BindingTest, TypedKeysGoThroughTheKeyHook) {
     EXPECT_EQ(window.digits.Text(), "92");
     QTest::keyClick(digits, Qt::Key_Backspace);
     EXPECT_EQ(window.digits.Text(), "2");
-    // Arabic-Indic digits are refused like any other character outside the set.
+    // An Arabic keyboard's digit is the Latin one, at the caret Backspace left at the start.
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("٣"));
     QApplication::sendEvent(digits, &press);
-    EXPECT_EQ(window.digits.Text(), "2");
-    EXPECT_EQ(fakes.beeper.Count(), 2);
+    EXPECT_EQ(window.digits.Text(), "32");
+    EXPECT_EQ(digits->text(), QString("32"));
+    EXPECT_EQ(fakes.beeper.Count(), 1);
+}
+
+// The menu's paste and a drop keep in a filtered field what typing the same characters keeps.
+TEST_F(BindingTest, PasteAndDropKeepWhatTypingWouldKeep) {
+    auto* digits = Widget<QLineEdit>("Text5");
+    window.digits.SetText("5");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("abc١٢٣ 99.5.5xyz"));
+    digits->setCursorPosition(0);
+    digits->paste();  // the context menu's Paste
+    EXPECT_EQ(window.digits.Text(), "12399555");
+    EXPECT_EQ(digits->text(), QString("12399555"));
+    EXPECT_EQ(digits->cursorPosition(), 7);
+
+    window.digits.SetText("10");
+    QMimeData dropped;
+    dropped.setText(QString::fromUtf8("٤x"));
+    // A drag that enters the field, then drops at its middle.
+    const QPoint middle = digits->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(digits, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(digits, &drop);
+    // Wherever it fell, the digit is in and the letter is not.
+    EXPECT_EQ(window.digits.Text().size(), 3u);
+    EXPECT_NE(window.digits.Text().find('4'), std::string::npos);
+    EXPECT_EQ(ToQString(window.digits.Text()), digits->text());
 }
 
 TEST_F(BindingTest, PasteShortcutPassesOnlyWhereNoFilterRefusesIt) {

@@ -237,7 +237,7 @@ TEST_F(Form3Test, FieldsFilterKeysAndSelectAllOnClick) {
     const Case cases[] = {
         {"TextHsab(0)", {'1', 'a', '2'}, "12", 1},
         {"TextHsab(1)", {'3', '.', '5'}, "3.5", 0},
-        {"TextHsab(2)", {0x0663, '7'}, "7", 1},  // an Arabic-Indic three is refused
+        {"TextHsab(2)", {0x0663, 0x066B, '7'}, "3.7", 0},  // an Arabic keyboard's three and separator
         {"TextHsab(5)", {'9', '9', kKeyBackspace}, "9", 0},
         {"TextHsab(6)", {'-', ',', kKeyEnter, 3 /* Ctrl+C */}, "0", 4},
         {"TextHsab(11)", {'5', 'x'}, nullptr, 1},  // locked: filtered, never changed

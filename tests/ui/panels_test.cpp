@@ -909,13 +909,17 @@ TEST_F(PanelsTest, KeyFilterPerField) {
         std::string_view text;
         int beeps;
     };
-    const std::array<Row, 14> rows = {{
+    const std::array<Row, 16> rows = {{
         {"Text5", "1a2", "12", 1},
         {"Text05", "3.5", "35", 1},
         {"Text04", "1.", "1", 1},
         {"Text10", "2-0", "20", 1},
         {"Text4", "3.5", "3.5", 0},
-        {"Text4", "\xd9\xa3", "", 1},  // an Arabic-Indic three
+        // An Arabic keyboard's digits and decimal separator are the Latin ones; a whole-number field still
+        // refuses the separator.
+        {"Text4", "٣٫٥", "3.5", 0},
+        {"Text5", "١٢٠", "120", 0},
+        {"Text05", "٤٫٢", "42", 1},
         {"Text2(0)", "2.5", "2.5", 0},
         {"Text2(3)", "1,5", "15", 1},
         {"TextHsab(0)", "12a", "12", 1},
@@ -932,6 +936,34 @@ TEST_F(PanelsTest, KeyFilterPerField) {
         Type(Field(row.field), row.keys);
         EXPECT_EQ(Field(row.field).Text(), row.text);
         EXPECT_EQ(fakes.beeper.Count() - before, row.beeps);
+    }
+}
+
+// A paste or a drop keeps exactly what typing its characters one by one keeps, in every kind of field.
+TEST_F(PanelsTest, PasteKeepsWhatTypingTheSameCharactersKeeps) {
+    const std::string_view pasted = "abc١٢٣ 99.5.5xyz";
+    struct Row {
+        std::string_view field;
+        std::string_view kept;
+    };
+    const Row rows[] = {{"Text4", "12399.5.5"},
+                        {"Text05", "1239955"},
+                        {"TextHsab(0)", "12399.5.5"},
+                        {"Text6", "abc١٢٣ 99.5.5xyz"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        TextBox& box = Field(row.field);
+        box.SetText({});
+        const int start = fakes.beeper.Count();
+        Type(box, pasted);
+        const std::string typed = box.Text();
+        const int typedBeeps = fakes.beeper.Count() - start;
+        box.SetText({});
+        box.UserEdit(pasted);
+        EXPECT_EQ(box.Text(), row.kept);
+        EXPECT_EQ(box.Text(), typed);
+        // Each refused character beeps, as it does when typed.
+        EXPECT_EQ(fakes.beeper.Count() - start - typedBeeps, typedBeeps);
     }
 }
 
