@@ -46,6 +46,11 @@ void Window::SetTop(double top) { Move(left_, top, width_, height_); }
 void Window::SetWidth(double width) { Move(left_, top_, width, height_); }
 void Window::SetHeight(double height) { Move(left_, top_, width_, height); }
 
+void Window::PlacedAt(double left, double top) {
+    left_ = left;
+    top_ = top;
+}
+
 void Window::Move(double left, double top, double width, double height) {
     if (left_ == left && top_ == top && width_ == width && height_ == height) return;
     left_ = left;

@@ -46,6 +46,10 @@ class Window {
     void SetWidth(double width);
     void SetHeight(double height);
     void Move(double left, double top, double width, double height);
+    // Where the window system has put the window (a window manager's placement, the user's drag): Left and
+    // Top follow it, so that a window placed over this one finds it where it stands, and the observer, whose
+    // window stands there already, is not told.
+    void PlacedAt(double left, double top);
 
     Rgb BackColor() const { return backColor_; }
     void SetBackColor(Rgb colour);

@@ -154,6 +154,8 @@ class WindowBinder {
 
     // The user's close box.
     void CloseRequested();
+    // The window system moved the window (placed it on showing, or the user dragged it).
+    void Moved();
     void ForwardMouseMove();
 
     // Runs the ticks that fell while a handler or a modal box ran.

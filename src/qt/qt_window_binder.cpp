@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -38,6 +39,10 @@ class FormWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override {
         QWidget::mouseMoveEvent(event);
         binder_.ForwardMouseMove();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        binder_.Moved();
     }
     // Tab and Shift+Tab from any control of the window end here.
     bool focusNextPrevChild(bool next) override { return binder_.Keyboard().MoveFocus(next); }
@@ -264,6 +269,13 @@ void WindowBinder::CloseRequested() {
     window_->RequestClose();
 }
 
+void WindowBinder::Moved() {
+    // Only a shown window stands anywhere; a hidden one's position is the one it is to be shown at.
+    if (window_ == nullptr || widget_ == nullptr || !widget_->isVisible()) return;
+    const QPoint at = widget_->pos();
+    window_->PlacedAt(at.x() * 15.0, at.y() * 15.0);
+}
+
 void WindowBinder::ForwardMouseMove() {
     if (window_ == nullptr || applying_ > 0 || !binding_->AcceptsGesture(*window_)) return;
     window_->MouseMove();
@@ -336,6 +348,8 @@ void WindowBinder::Apply(WindowProperty property) {
                     }
                 }
                 widget_->show();
+                // Where it came up: an edge the window never placed was centred on the screen.
+                Moved();
                 // The offscreen platform of the tests has no stacking of windows.
                 if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
                     widget_->raise();

@@ -243,5 +243,19 @@ TEST(WindowTest, WindowObserverHearsCaptionAndGeometry) {
     EXPECT_EQ(form.Left(), 9345);
 }
 
+// The window system's placement is taken as it is, and not sent back to the window system.
+TEST(WindowTest, PlacedAtTakesThePlaceWithoutTellingTheObserver) {
+    Application app;
+    Window form(app, "Form1");
+    form.Move(0, 0, 10110, 7170);
+    int heard = 0;
+    form.SetObserver([&](Window&, WindowProperty) { ++heard; });
+    form.PlacedAt(9345, 4200);
+    EXPECT_EQ(form.Left(), 9345);
+    EXPECT_EQ(form.Top(), 4200);
+    EXPECT_EQ(form.Width(), 10110);
+    EXPECT_EQ(heard, 0);
+}
+
 }  // namespace
 }  // namespace zanbarud

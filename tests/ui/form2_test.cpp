@@ -42,6 +42,17 @@ class Form2Test : public ::testing::Test {
     int closed = 0;
 };
 
+// Wherever the window system has put the owner since, the next opening centres on that place.
+TEST_F(Form2Test, ReopenedCentredWhereTheOwnerWasPlaced) {
+    form.Unload();
+    owner.Show();
+    owner.PlacedAt(450, 3300);
+    owner.Hide();
+    form.Show();
+    EXPECT_EQ(form.Left(), 450 + (15000 - 6105) / 2.0);
+    EXPECT_EQ(form.Top(), 3300 + (10500 - 4470) / 2.0);
+}
+
 TEST_F(Form2Test, BorderlessWindowCentredOnItsOwner) {
     EXPECT_EQ(form.Width(), 6105);
     EXPECT_EQ(form.Height(), 4470);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "program_fixture.hpp"
+
+namespace zanbarud {
+namespace {
+
+using testing::ProgramTest;
+
+// The about window comes up centred on the main window, wherever that stands: where it came up on the
+// screen, or where the user dragged it since.
+TEST_F(ProgramTest, AboutWindowIsCentredOnTheMainWindowsPlace) {
+    QWidget* main = binding.WidgetOf(Main());
+    ASSERT_NE(main, nullptr);
+    struct Case {
+        const char* how;
+        bool drag;
+        QPoint to;
+    };
+    const Case cases[] = {
+        {"as it came up", false, {}}, {"dragged", true, {40, 300}}, {"again", true, {500, 60}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (c.drag) {
+            main->move(c.to);
+            Spin(20);
+            ASSERT_EQ(main->pos(), c.to);
+        }
+        const QRect mainPlace = main->frameGeometry();
+        QTest::mouseClick(WidgetOf("Image4"), Qt::LeftButton);
+        Window* about = Shown("Form2");
+        ASSERT_NE(about, nullptr);
+        const QRect aboutPlace = binding.WidgetOf(*about)->frameGeometry();
+        EXPECT_LE(std::abs(aboutPlace.center().x() - mainPlace.center().x()), 1) << aboutPlace.x();
+        EXPECT_LE(std::abs(aboutPlace.center().y() - mainPlace.center().y()), 1) << aboutPlace.y();
+        QTest::mouseClick(WidgetIn(*about, "Image3"), Qt::LeftButton);
+        Spin(20);
+        ASSERT_TRUE(main->isVisible());
+        // The main window comes back where it was.
+        EXPECT_EQ(main->frameGeometry(), mainPlace);
+    }
+}
+
+}  // namespace
+}  // namespace zanbarud
