@@ -361,9 +361,14 @@ class LabelBinder : public ControlBinder {
         ApplyScope scope(*this);
         switch (property) {
             case Property::Text:
-                label_->setText(ToDisplayText(Model().Caption()));
+                full_ = ToDisplayText(Model().Caption());
+                label_->setText(full_);
                 RequestFit();
                 Owner().Accessibility().TextChanged(*this);
+                break;
+            case Property::ToolTip:
+                ControlBinder::Apply(property);
+                ApplyCutToolTip();
                 break;
             case Property::Style:
                 label_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
@@ -387,7 +392,7 @@ class LabelBinder : public ControlBinder {
     void Fit() override {
         if (label_ == nullptr) return;
         const Label& label = Model();
-        const QString text = label_->text();
+        const QString& text = full_;
         const QFont control = ToQFont(label.GetFont(), FontRole::Control);
         const int height = label_->height();
         const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
@@ -441,9 +446,33 @@ class LabelBinder : public ControlBinder {
         label_->setWordWrap(multiLine);
         label_->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
         if (label_->font() != chosen) label_->setFont(chosen);
+
+        // A line still too wide shows that it is cut, with an ellipsis, rather than lose its ends to the
+        // border: a figure cut at its leading digits would read as a smaller number. It keeps its start, and
+        // a text without Arabic letters (a figure) reads left to right, its ellipsis after the digits kept.
+        const QFontMetrics metrics(chosen);
+        cut_ = !multiLine && !text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) > width;
+        QString shown = text;
+        if (cut_) {
+            shown = metrics.elidedText(text, Qt::ElideRight, width);
+            if (!text.isRightToLeft()) shown = QChar(0x2066) + shown + QChar(0x2069);
+        }
+        if (label_->text() != shown) label_->setText(shown);
+        ApplyCutToolTip();
+    }
+
+  private:
+    // A cut caption's tooltip gives it whole, before the label's own tooltip (which may already end in it).
+    void ApplyCutToolTip() {
+        QString tip = Owner().Keyboard().ToolTip(*control_);
+        if (cut_ && !tip.contains(full_)) tip = tip.isEmpty() ? full_ : full_ + QLatin1Char('\n') + tip;
+        if (label_->toolTip() != tip) label_->setToolTip(tip);
     }
 
     QPointer<LabelWidget> label_;
+    // The caption as shown when it fits.
+    QString full_;
+    bool cut_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -88,7 +88,8 @@ TEST_F(LazyBindingTest, OnlyContainersInViewHaveTheirControlsMade) {
         bool made;
     };
     const Row rows[] = {
-        // The containers shown have a widget, their moves are what is watched; a hidden one waits to be shown.
+        // The containers shown have a widget, their moves are what is watched; a hidden one waits to be
+        // shown.
         {"Frame5", true},    {"Frame2", true},      {"Frame1", false},    {"Frame12", true},
         {"Label2(0)", true}, {"Label3(0)", false},  {"List4", false},     {"Text5", false},
         {"Frame15", false},  {"Label6(28)", false}, {"Label1(0)", false}, {"Label2(18)", false},
@@ -289,7 +290,9 @@ TEST_F(LabelFitTest, CaptionChangedWhileHiddenIsFittedWhenShown) {
     button.SetCaption("تحسين المستوى للمعلمين");
     label.SetVisible(true);
     button.SetVisible(true);
-    EXPECT_EQ(widget->text(), QString::fromUtf8("بدل طبيعة العمل"));
+    // Too wide even two pixels smaller: shown cut, and whole in its tooltip.
+    EXPECT_TRUE(widget->text().startsWith(QString::fromUtf8("بدل")));
+    EXPECT_EQ(widget->toolTip(), QString::fromUtf8("بدل طبيعة العمل"));
     EXPECT_EQ(widget->font().pixelSize(), 9);
     EXPECT_EQ(push->font().pixelSize(), 9);
     // And back to the full size for a caption that fits.
@@ -297,6 +300,8 @@ TEST_F(LabelFitTest, CaptionChangedWhileHiddenIsFittedWhenShown) {
     button.SetCaption("موافق");
     EXPECT_EQ(widget->font().pixelSize(), 11);
     EXPECT_EQ(push->font().pixelSize(), 11);
+    EXPECT_EQ(widget->text(), QString::fromUtf8("قبل"));
+    EXPECT_TRUE(widget->toolTip().isEmpty());
 }
 
 }  // namespace

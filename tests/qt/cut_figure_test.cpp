@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "program_fixture.hpp"
+#include "qt/qt_text.hpp"
+
+namespace zanbarud {
+namespace {
+
+using testing::ProgramTest;
+
+// A figure wider than its cell never shows as a smaller number: the cell shows an ellipsis after the leading
+// digits it keeps, its tooltip and its copy give the whole figure; a figure that fits shows whole.
+TEST_F(ProgramTest, AFigureTooWideForItsCellShowsItIsCutAndGivesItselfWhole) {
+    QTest::mouseClick(As<QPushButton>("Option1(4)"), Qt::LeftButton);
+    WaitForTimer("Timer1", 3000);
+    auto* days = As<QLineEdit>("Text4");
+    ASSERT_NE(days, nullptr);
+    days->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(days, "999999999999999999999999");
+    Spin(20);
+
+    struct Case {
+        const char* cell;
+        bool cut;
+    };
+    for (const Case& c : {Case{"Label28", true}, Case{"Label24", true}, Case{"Label27", false}}) {
+        SCOPED_TRACE(c.cell);
+        const QString whole = ToQString(Main().Find(c.cell)->DisplayText());
+        auto* cell = As<QLabel>(c.cell);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->isVisible());
+        QString shown = cell->text();
+        shown.remove(QChar(0x2066)).remove(QChar(0x2069));
+        if (!c.cut) {
+            EXPECT_EQ(shown, whole);
+            continue;
+        }
+        ASSERT_GT(whole.size(), 20);
+        // Qt writes the ellipsis as three points where the face has no ellipsis of its own.
+        const QString ellipsis =
+            shown.endsWith(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
+        ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+        // The digits it keeps are the leading ones.
+        const QString kept = shown.chopped(ellipsis.size());
+        EXPECT_GE(kept.size(), 3);
+        EXPECT_TRUE(whole.startsWith(kept)) << kept.toStdString();
+        EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->contentsRect().width());
+        EXPECT_TRUE(cell->toolTip().contains(whole)) << cell->toolTip().toStdString();
+    }
+
+    // The copy takes the whole figure.
+    watcher.Answer(QMessageBox::Ok);
+    QTest::mouseClick(As<QLabel>("Label24"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ToQString(Main().Find("Label24")->DisplayText()));
+
+    // Back to a figure that fits: shown whole again, without the ellipsis or the whole-figure tooltip.
+    days->selectAll();
+    QTest::keyClick(days, Qt::Key_Backspace);
+    QTest::keyClicks(days, "10");
+    Spin(20);
+    const QString whole = ToQString(Main().Find("Label28")->DisplayText());
+    EXPECT_EQ(As<QLabel>("Label28")->text(), whole);
+    EXPECT_FALSE(As<QLabel>("Label28")->toolTip().startsWith(whole + QLatin1Char('\n')));
+}
+
+}  // namespace
+}  // namespace zanbarud
