@@ -105,6 +105,23 @@ def walk(obj, found, path=""):
             walk(child, found, where)
 
 
+def shown_named(frame, name):
+    found = []
+    collect(frame, found)
+    return any(found_name == name for _, found_name in found)
+
+
+def collect(obj, found):
+    """The (role, name) of every shown object below `obj`, with no checks."""
+    if not obj.getState().contains(pyatspi.STATE_SHOWING):
+        return
+    found.append((obj.getRole(), obj.name or ""))
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            collect(child, found)
+
+
 def check_tree(frame):
     if frame.getRole() != pyatspi.ROLE_FRAME:
         fail(f"the main window is a {frame.getRoleName()}, not a frame")
@@ -195,6 +212,9 @@ def main():
         print("FAIL: the program's main window never appeared in the accessible tree", flush=True)
         return 1
     print("found the main window", flush=True)
+    # The calculator panel slides in after the window opens; its controls are in the tree once it is in.
+    if not pump(20.0, lambda: shown_named(frame, COMBOS[0])):
+        print(f"the panel holding {COMBOS[0]!r} did not come into view within 20 s", flush=True)
     check_tree(frame)
 
     window = subprocess.run(["xdotool", "search", "--pid", str(args.pid), "--name", "زنبرود"],
