@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +169,28 @@ class Walk {
             Spin(200);
         }
         Save(form1, QStringLiteral("form1_back"));
+        SaveQuestion(form1);
+    }
+
+    // The print icon's question as the desktop's message box asks it, with Qt's Arabic buttons: the walk's
+    // own boxes are the recording fakes, so the question they recorded is asked again on the real box.
+    void SaveQuestion(Form1& form1) {
+        fakes_.messages.QueueAnswer(false);
+        Click(form1, "Image5");
+        if (fakes_.messages.Shown().empty()) {
+            std::fprintf(stderr, "not shown: the print question\n");
+            return;
+        }
+        const QString path = QDir(folder_).filePath(QStringLiteral("message_question.png"));
+        QTimer::singleShot(700, [path] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(path);
+                std::printf("%s\n", qPrintable(path));
+                box->close();
+            }
+        });
+        QtMessageBox messages;
+        messages.Show(fakes_.messages.Shown().back().request);
     }
 
   private:
