@@ -7,6 +7,7 @@ and announcement events a screen reader is sent at each step. Every wait has its
 """
 
 import argparse
+import faulthandler
 import re
 import subprocess
 import sys
@@ -206,6 +207,8 @@ def main():
     parser.add_argument("--pid", type=int, required=True)
     args = parser.parse_args()
 
+    # Where the session waits, should it never get what it waits for before the outer time limit.
+    faulthandler.dump_traceback_later(50)
     heard = Heard(args.pid)
     app, frame = find_application(args.pid, 30)
     if frame is None:

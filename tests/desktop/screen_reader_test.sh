@@ -21,16 +21,24 @@ cleanup() {
 }
 trap cleanup EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 XDG_RUNTIME_DIR=$work
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-status=0
-timeout 90 /usr/bin/python3 "$session" --pid "$pid" || status=$?
-if ! kill -0 "$pid" 2>/dev/null; then
-  wait "$pid"; echo "the program ended during the session, status $?"; pid=""; status=1
-fi
-if [ "$status" -ne 0 ]; then echo "--- program log"; cat "$work/program.log"; fi
+# A session that hangs is played once more on a fresh start of the program; a session that fails is not. Now
+# and then (about one run in fifteen here) the focus events of the keys stop reaching the session and it
+# waits for them to its time limit, printing where it waited.
+for attempt in 1 2; do
+  "$program" >"$work/program.log" 2>&1 &
+  pid=$!
+  status=0
+  timeout 60 /usr/bin/python3 "$session" --pid "$pid" || status=$?
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"; echo "the program ended during the session, status $?"; pid=""; status=1
+  fi
+  if [ "$status" -ne 0 ]; then echo "--- program log"; cat "$work/program.log"; fi
+  [ "$status" -eq 124 ] && [ "$attempt" -eq 1 ] || break
+  echo "--- the session hung; once more on a fresh start"
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+done
 exit $status
 INSIDE
 
-XDG_RUNTIME_DIR=$work timeout 110 xvfb-run -a -s "-screen 0 1280x1024x24" \
+XDG_RUNTIME_DIR=$work timeout 140 xvfb-run -a -s "-screen 0 1280x1024x24" \
   dbus-run-session -- bash "$work/inside.sh" "$program" "$session" "$work"
