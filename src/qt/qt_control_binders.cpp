@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -492,6 +493,8 @@ class LineEditWidget : public Bound<QLineEdit> {
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     TextBoxBinder& box_;
@@ -590,6 +593,14 @@ class TextBoxBinder : public ControlBinder {
         if (plain_ != nullptr) UserEdited(plain_->toPlainText());
     }
 
+    // The field took or lost the focus: a cut figure is shown whole while the user works in it.
+    void FocusChanged() {
+        if (control_ == nullptr || line_ == nullptr) return;
+        ApplyScope scope(*this);
+        ApplyCut();
+        ApplySelection();
+    }
+
   protected:
     TextBox& Model() const { return static_cast<TextBox&>(*control_); }
 
@@ -625,6 +636,11 @@ class TextBoxBinder : public ControlBinder {
             case Property::Locked:
                 if (line_ != nullptr) line_->setReadOnly(Model().Locked());
                 if (plain_ != nullptr) plain_->setReadOnly(Model().Locked());
+                ApplyCut();
+                break;
+            case Property::ToolTip:
+                ControlBinder::Apply(property);
+                ApplyCut();
                 break;
             case Property::Style:
                 if (Model().MultiLine() != multiLine_) {
@@ -640,9 +656,42 @@ class TextBoxBinder : public ControlBinder {
 
     void ApplyFont() override {
         Widget()->setFont(ToQFont(control_->GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control));
+        ApplyCut();
+    }
+
+    void ApplyGeometry() override {
+        ControlBinder::ApplyGeometry();
+        ApplyCut();
     }
 
   private:
+    // A locked field's figure too wide for it shows that it is cut while the field has no focus, as a label
+    // does (an ellipsis after the start it keeps), rather than scroll to its end and read as a smaller
+    // number; its tooltip gives it whole.
+    void ApplyCut() {
+        if (line_ == nullptr) return;
+        const QString whole = ToDisplayText(Model().Text());
+        QString shown = whole;
+        cut_ = false;
+        if (Model().Locked() && !line_->hasFocus()) {
+            const QFontMetrics metrics(line_->font());
+            // The widget's frame and its own margin of two pixels a side, and a pixel for the caret.
+            const int frame =
+                line_->hasFrame() ? line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const int room = line_->contentsRect().width() - 2 * frame - 5;
+            if (room > 0 && metrics.horizontalAdvance(whole) > room) {
+                cut_ = true;
+                shown = metrics.elidedText(whole, Qt::ElideRight, room);
+                if (!whole.isRightToLeft()) shown = QChar(0x2066) + shown + QChar(0x2069);
+            }
+        }
+        if (line_->text() != shown) line_->setText(shown);
+        if (cut_) line_->setCursorPosition(0);
+        QString tip = Owner().Keyboard().ToolTip(*control_);
+        if (cut_ && !tip.contains(whole)) tip = tip.isEmpty() ? whole : whole + QLatin1Char('\n') + tip;
+        if (line_->toolTip() != tip) line_->setToolTip(tip);
+    }
+
     void ApplyStyle() {
         const Qt::Alignment alignment = HorizontalAlignment(Model().TextAlignment());
         const bool border = Model().Border() == BorderStyle::FixedSingle;
@@ -662,13 +711,17 @@ class TextBoxBinder : public ControlBinder {
 
     void ApplyText() {
         const QString display = ToDisplayText(Model().Text());
-        if (line_ != nullptr && line_->text() != display) line_->setText(display);
+        if (line_ != nullptr) ApplyCut();
         if (plain_ != nullptr && plain_->toPlainText() != display) plain_->setPlainText(display);
     }
 
     // Character positions of the widget's selection (anchor order does not matter).
     void WidgetSelection(int& start, int& end) const {
-        if (line_ != nullptr) {
+        if (cut_) {
+            // The widget shows a shortened text: it has no selection of the model's text of its own.
+            start = Model().SelStart();
+            end = start + Model().SelLength();
+        } else if (line_ != nullptr) {
             const QString text = line_->text();
             int from = line_->cursorPosition();
             int to = from;
@@ -692,7 +745,7 @@ class TextBoxBinder : public ControlBinder {
         WidgetSelection(start, end);
         const int wantStart = Model().SelStart();
         const int wantEnd = Model().SelStart() + Model().SelLength();
-        if (start == wantStart && end == wantEnd) return;
+        if (cut_ || (start == wantStart && end == wantEnd)) return;
         if (line_ != nullptr) {
             const QString text = line_->text();
             const int from = Utf16Index(text, wantStart);
@@ -716,6 +769,7 @@ class TextBoxBinder : public ControlBinder {
     QPointer<QPlainTextEdit> plain_;
     bool multiLine_ = false;
     bool userEdit_ = false;
+    bool cut_ = false;
 };
 
 LineEditWidget::LineEditWidget(TextBoxBinder& binder, QWidget* parent)
@@ -740,6 +794,16 @@ void LineEditWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->pos())) return;
     box_.ReportSelection();
     box_.ForwardClick();
+}
+
+void LineEditWidget::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    box_.FocusChanged();
+}
+
+void LineEditWidget::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    box_.FocusChanged();
 }
 
 void LineEditWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -69,5 +69,44 @@ TEST_F(ProgramTest, AFigureTooWideForItsCellShowsItIsCutAndGivesItselfWhole) {
     EXPECT_FALSE(As<QLabel>("Label28")->toolTip().startsWith(whole + QLatin1Char('\n')));
 }
 
+// A result field behaves alike: cut with an ellipsis while it has no focus, whole when the user works in it.
+TEST_F(ProgramTest, AResultFieldTooNarrowForItsFigureShowsItIsCutUntilFocused) {
+    QTest::mouseClick(As<QPushButton>("Option1(6)"), Qt::LeftButton);
+    WaitForTimer("Timer1", 3000);
+    auto* basic = As<QLineEdit>("TextHsab(0)");
+    auto* result = As<QLineEdit>("TextHsab(11)");
+    ASSERT_NE(basic, nullptr);
+    ASSERT_NE(result, nullptr);
+    const QString fitting = result->text();
+    EXPECT_EQ(fitting, ToQString(Main().Find("TextHsab(11)")->DisplayText()));
+
+    basic->setFocus(Qt::OtherFocusReason);
+    basic->selectAll();
+    QTest::keyClicks(basic, "999999999999999999999999");
+    const QString whole = ToQString(Main().Find("TextHsab(11)")->DisplayText());
+    ASSERT_EQ(whole, QString("1000000000000000000000000"));
+    QString shown = result->text();
+    shown.remove(QChar(0x2066)).remove(QChar(0x2069));
+    const QString ellipsis = shown.endsWith(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
+    ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(ellipsis.size())));
+    EXPECT_GE(shown.size(), 4);
+    EXPECT_TRUE(result->toolTip().contains(whole)) << result->toolTip().toStdString();
+
+    // In the field, the figure is there whole to read and select; leaving it, cut again.
+    result->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(result->text(), whole);
+    result->selectAll();
+    EXPECT_EQ(result->selectedText(), whole);
+    basic->setFocus(Qt::OtherFocusReason);
+    EXPECT_NE(result->text(), whole);
+
+    // A figure that fits again shows whole, its tooltip its own.
+    basic->selectAll();
+    QTest::keyClicks(basic, "4390");
+    EXPECT_EQ(result->text(), ToQString(Main().Find("TextHsab(11)")->DisplayText()));
+    EXPECT_FALSE(result->toolTip().startsWith(whole));
+}
+
 }  // namespace
 }  // namespace zanbarud
