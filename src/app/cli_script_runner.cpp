@@ -14,6 +14,7 @@
 #include "platform/controls.hpp"
 #include "platform/utf8.hpp"
 #include "platform/window.hpp"
+#include "ui/keyboard_shortcuts.hpp"
 
 namespace zanbarud {
 
@@ -352,6 +353,8 @@ void ScriptRunner::Dispatch(std::string_view action, std::string_view rest) {
         Answer(rest);
     } else if (action == "close") {
         Close(rest);
+    } else if (action == "key") {
+        Key(rest);
     } else if (action == "print") {
         Print(rest);
     } else {
@@ -566,6 +569,34 @@ void ScriptRunner::Answer(std::string_view rest) {
     } else {
         throw ScriptError("answer takes yes or no, not " + Quoted(answer.word));
     }
+}
+
+void ScriptRunner::Key(std::string_view rest) {
+    const Split name = NextWord(rest);
+    const Split keys = NextWord(name.rest);
+    RequireNoMore(keys.rest);
+    const Target target = Resolve(name.word, false);
+    if (target.control != nullptr) throw ScriptError("key takes a window, not " + Quoted(name.word));
+    Window& window = *target.window;
+    RequireInput(window);
+    for (const WindowShortcut& shortcut : WindowShortcuts(window)) {
+        if (KeyCombinationText(shortcut.keys) != keys.word) continue;
+        switch (shortcut.action) {
+            case ShortcutAction::Close:
+                window.RequestClose();
+                return;
+            case ShortcutAction::Open:
+                window.OpenWindow(shortcut.control);
+                return;
+            case ShortcutAction::Press: {
+                Control* control = window.Find(shortcut.control);
+                if (control == nullptr || !app_.AcceptsInput(*control) || !ShortcutReaches(*control)) return;
+                control->Click();
+                return;
+            }
+        }
+    }
+    throw ScriptError(window.Name() + " has no shortcut " + Quoted(keys.word));
 }
 
 void ScriptRunner::Close(std::string_view rest) {

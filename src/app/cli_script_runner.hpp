@@ -84,6 +84,7 @@ class ScriptRunner {
     void Tick(std::string_view rest);
     void Answer(std::string_view rest);
     void Close(std::string_view rest);
+    void Key(std::string_view rest);
     void Print(std::string_view rest);
     void PrintEverything();
     std::vector<std::string> TargetLines(const Target& target, std::string_view reference) const;

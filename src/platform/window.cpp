@@ -30,6 +30,8 @@ void Window::Unregister(Control* control) {
     if (found != byName_.end() && found->second == control) byName_.erase(found);
 }
 
+bool Window::OpenWindow(std::string_view) { return false; }
+
 Control* Window::Find(std::string_view name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;

@@ -84,6 +84,10 @@ class Window {
     void MouseMove();
 
     // Controls in creation order.
+    // Asked by a shortcut or a menu of the binding to open the window named so; false when this window
+    // opens no such window (the default). The window decides whether and how it opens.
+    virtual bool OpenWindow(std::string_view name);
+
     const std::vector<Control*>& Controls() const { return controls_; }
     // The control named so ("Label2(7)"), or null.
     Control* Find(std::string_view name) const;

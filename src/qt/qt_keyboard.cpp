@@ -136,6 +136,8 @@ Qt::Key ToQtKey(ShortcutKey key) {
             return Qt::Key_F1;
         case ShortcutKey::P:
             return Qt::Key_P;
+        case ShortcutKey::K:
+            return Qt::Key_K;
         default:
             break;
     }
@@ -191,6 +193,10 @@ void WindowKeyboard::Run(const Command& command) {
     if (window == nullptr) return;
     if (command.action == ShortcutAction::Close) {
         window_.CloseRequested();
+        return;
+    }
+    if (command.action == ShortcutAction::Open) {
+        if (window->App().AcceptsInput(*window)) window->OpenWindow(command.control);
         return;
     }
     const Control* control = window->Find(command.control);

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kPreviewCommand = "معاينة قبل الطباعة";
 constexpr const char* kPdfCommand = "حفظ كملف PDF";
 constexpr const char* kCopyCommand = "نسخ السلم";
+constexpr const char* kCareerCommand = "المسار الوظيفي والبحث بالراتب";
 
 void SavePdfChosenByUser(const Form1& form, QWidget* parent) {
     const QString file = AskPdfFile(parent);
@@ -54,6 +55,13 @@ void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
     QObject::connect(menu->addAction(QString::fromUtf8(kCopyCommand)), &QAction::triggered, &list, [form] {
         if (Form1* f = form()) f->CopyLadder();
     });
+    menu->addSeparator();
+    QObject::connect(menu->addAction(QString::fromUtf8(kCareerCommand)), &QAction::triggered, &list,
+                     [&binder] {
+                         Control* control = binder.GetControl();
+                         if (control != nullptr && binder.Accepts())
+                             control->OwnerWindow().OpenWindow("Form6");
+                     });
     menu->popup(list.viewport()->mapToGlobal(at));
 }
 

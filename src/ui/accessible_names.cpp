@@ -157,6 +157,28 @@ constexpr Entry kEntries[] = {
     {"Form4", "tab_Image1(1)", {"tab_Label1(1)"}},
     {"Form4", "Picture1(0)", {"tab_Label1(0)"}},
     {"Form4", "Picture1(1)", {"tab_Label1(1)"}},
+
+    // Career and search: the inputs by their headings, each column of the two tables by its own.
+    {"Form6", "Label1", {"Frame1"}},
+    {"Form6", "Combo1", {"Label2(0)"}},
+    {"Form6", "Combo2", {"Label2(1)"}},
+    {"Form6", "Combo3", {"Label2(2)"}},
+    {"Form6", "Combo4", {"Label2(3)"}},
+    {"Form6", "Combo5", {"Label2(3)", "Label2(4)"}},
+    {"Form6", "List1", {"Label2(5)"}},
+    {"Form6", "List2(0)", {"Label3(0)"}},
+    {"Form6", "List2(1)", {"Label3(1)"}},
+    {"Form6", "List2(2)", {"Label3(2)"}},
+    {"Form6", "List2(3)", {"Label3(3)"}},
+    {"Form6", "List2(4)", {"Label3(4)"}},
+    {"Form6", "List2(5)", {"Label3(5)"}},
+    {"Form6", "Label5", {"Label4"}},
+    {"Form6", "Text1", {"Label7(0)"}},
+    {"Form6", "Text2", {"Label7(1)"}},
+    {"Form6", "List3(0)", {"Label9(0)"}},
+    {"Form6", "List3(1)", {"Label9(1)"}},
+    {"Form6", "List3(2)", {"Label9(2)"}},
+    {"Form6", "List3(3)", {"Label9(3)"}},
 };
 
 struct Table {

@@ -61,6 +61,15 @@ class Form1 : public Window, public MainWindowState {
     void SelectRankAt(int position) override;
     void SelectStepAt(int k) override;
 
+    // The selected scale's name and the selected rank's own code (0 with none), as the lists hold them.
+    std::string_view ScaleName() const;
+    int RankOwnCode() const;
+    // Selects a sector and scale by their codes, the rank at its list position and step k (from 0), each as
+    // a user's choice would, so that every panel follows. Nothing moves for a code the lists do not hold.
+    void SelectStepOf(int sectorCode, int scaleCode, int rankPosition, int k);
+    // "Form6": the career and search window, asked for by the ladder's menu and its shortcut.
+    bool OpenWindow(std::string_view name) override;
+
     // The Click handlers of the three selection lists, the hidden ladder list and the visible ladder
     // columns (c is the column's index in List3).
     void SelectSector();

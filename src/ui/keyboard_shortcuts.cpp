@@ -11,6 +11,9 @@ namespace {
 constexpr ShortcutEntry kFixed[] = {
     {"Form1", ShortcutAction::Press, "Image5", {ShortcutModifier::Ctrl, ShortcutKey::P}},
     {"Form1", ShortcutAction::Press, "Image4", {ShortcutModifier::None, ShortcutKey::F1}},
+    // The career and search window has no control on the main window; its shortcut and the ladder's menu
+    // open it.
+    {"Form1", ShortcutAction::Open, "Form6", {ShortcutModifier::Ctrl, ShortcutKey::K}},
     // The drawer's closing tab: a no-op while the drawer is closed, and it stops a slide under way.
     {"Form1", ShortcutAction::Press, "Image2(0)", {ShortcutModifier::None, ShortcutKey::Escape}},
     {"Form2", ShortcutAction::Press, "Image3", {ShortcutModifier::None, ShortcutKey::Escape}},
@@ -37,6 +40,25 @@ ShortcutKey Digit(std::size_t position) {
 }  // namespace
 
 std::span<const ShortcutEntry> FixedShortcuts() { return kFixed; }
+
+std::string KeyCombinationText(const KeyCombination& keys) {
+    std::string text;
+    if (keys.modifier == ShortcutModifier::Ctrl) text = "Ctrl+";
+    if (keys.modifier == ShortcutModifier::Alt) text = "Alt+";
+    switch (keys.key) {
+        case ShortcutKey::Escape:
+            return text + "Esc";
+        case ShortcutKey::F1:
+            return text + "F1";
+        case ShortcutKey::P:
+            return text + "P";
+        case ShortcutKey::K:
+            return text + "K";
+        default:
+            break;
+    }
+    return text + std::to_string(static_cast<int>(keys.key) - static_cast<int>(ShortcutKey::Digit1) + 1);
+}
 
 std::vector<const Control*> NumberedPanelButtons(const Window& window) {
     std::vector<const Control*> buttons;

@@ -18,6 +18,7 @@ enum class ShortcutKey : std::uint8_t {
     Escape,
     F1,
     P,
+    K,
     Digit1,
     Digit2,
     Digit3,
@@ -37,7 +38,8 @@ struct KeyCombination {
 
 // What a shortcut does: press a control of its window, through the same handler as the mouse's click, or
 // close the window as its close box (or Cancel) would.
-enum class ShortcutAction : std::uint8_t { Press, Close };
+// Or open another window, named in the entry's control field, through Window::OpenWindow.
+enum class ShortcutAction : std::uint8_t { Press, Close, Open };
 
 // One fixed shortcut of a window.
 struct ShortcutEntry {
@@ -51,6 +53,9 @@ struct ShortcutEntry {
 // drawer's closing tab of the main window; Esc closes the miscellaneous scales and the incentives, and is the
 // about window's back button and the teacher level dialog's Cancel (neither has a close box).
 std::span<const ShortcutEntry> FixedShortcuts();
+
+// "Ctrl+P", "F1", "Esc", "Alt+3": how the script and the tooltips write a combination.
+std::string KeyCombinationText(const KeyCombination& keys);
 
 // The main window's panel buttons as Alt+1 … Alt+9 number them: from the top down as they stand (buttons
 // at one height in the order the window made them), at most nine; empty for any other window.

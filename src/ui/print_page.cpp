@@ -46,6 +46,38 @@ PrintedPage BuildLadderPage(std::string_view scaleName, std::string_view rankNam
     return page;
 }
 
+PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& headings,
+                           const std::vector<ListBox*>& columns) {
+    constexpr double kTableTitleSize = 14;
+    constexpr double kTableBodySize = 10;
+    constexpr double kRightCm = 19;
+    constexpr double kWidthCm = 17;
+    constexpr double kRowCm = 0.6;
+    constexpr double kTableFirstRowY = 2.6;
+    PrintedPage page;
+    page.font = PrintFont{"MS Sans Serif", kTableTitleSize, false, Rgb{0, 0, 0}};
+    page.texts.push_back({kRightCm - kWidthCm, kTitleY, kTableTitleSize, std::string(title)});
+
+    double total = 0;
+    for (const ListBox* column : columns) total += column->Width();
+    std::vector<double> lefts;
+    double right = kRightCm;
+    for (const ListBox* column : columns) {
+        right -= total > 0 ? column->Width() / total * kWidthCm : 0;
+        lefts.push_back(right + 0.1);
+    }
+    for (std::size_t c = 0; c < headings.size() && c < lefts.size(); ++c)
+        page.texts.push_back({lefts[c], kHeadingY, kTableBodySize, headings[c]->Caption()});
+    int rows = 0;
+    for (const ListBox* column : columns) rows = std::max(rows, column->ListCount());
+    for (int i = 0; i < rows; ++i) {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            page.texts.push_back(
+                {lefts[c], kTableFirstRowY + i * kRowCm, kTableBodySize, columns[c]->List(i)});
+    }
+    return page;
+}
+
 void PrintPage(const PrintedPage& page, Printer& printer) {
     printer.SetPage(PaperSize::A4, PaperOrientation::Portrait);
     PrintFont font = page.font;

@@ -31,6 +31,12 @@ struct PrintedPage {
 PrintedPage BuildLadderPage(std::string_view scaleName, std::string_view rankName, const ListBox& steps,
                             const ListBox& basics, const ListBox& nets);
 
+// A page of a window's table: the title, the column headings and every row as the columns show them, the
+// columns right to left across the page in the widths they have on screen, rows close enough for 41 of
+// them on one A4 page.
+PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& headings,
+                           const std::vector<ListBox*>& columns);
+
 // Prints the page: its size, the font at the first text's size, every text (the size set again only where
 // it changes), then the end of the document.
 void PrintPage(const PrintedPage& page, Printer& printer);

@@ -5,6 +5,7 @@
 #include "ui/form3.hpp"
 #include "ui/form4.hpp"
 #include "ui/form5.hpp"
+#include "ui/form6.hpp"
 
 namespace zanbarud {
 
@@ -13,6 +14,7 @@ Program::Program(Application& app, Services& services)
 
 // The secondary windows go first: the teacher level dialog refers to the main window.
 Program::~Program() {
+    form6_.reset();
     form5_.reset();
     form4_.reset();
     form3_.reset();
@@ -47,6 +49,11 @@ void Program::ShowMiscScales() {
 void Program::ShowIncentives() {
     if (!form4_ || !form4_->Loaded()) form4_ = std::make_unique<Form4>(app_);
     form4_->Show(true);
+}
+
+void Program::ShowCareer() {
+    if (!form6_ || !form6_->Loaded()) form6_ = std::make_unique<Form6>(app_, services_, *form1_);
+    form6_->Show();
 }
 
 void Program::ShowTeacherLevel() {

@@ -13,6 +13,7 @@ class Form2;
 class Form3;
 class Form4;
 class Form5;
+class Form6;
 
 // The whole program on one application: the main window, created at once, and the secondary windows,
 // created when first shown (a closed Form2, Form3 or Form5 starts afresh at its next opening). The GUI,
@@ -34,6 +35,7 @@ class Program : public SecondaryWindows {
     void ShowMiscScales() override;
     void ShowIncentives() override;
     void ShowTeacherLevel() override;
+    void ShowCareer() override;
 
   private:
     Application& app_;
@@ -43,6 +45,7 @@ class Program : public SecondaryWindows {
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form5> form5_;
+    std::unique_ptr<Form6> form6_;
 };
 
 }  // namespace zanbarud

@@ -13,6 +13,8 @@ class SecondaryWindows {
     // Form4 (incentives) and Form5 (teacher level) are modal over Form1.
     virtual void ShowIncentives() = 0;
     virtual void ShowTeacherLevel() = 0;
+    // Form6 (career projection and search by salary) stands beside Form1, which stays usable.
+    virtual void ShowCareer() = 0;
 };
 
 }  // namespace zanbarud

@@ -60,14 +60,32 @@ TEST_F(LadderMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) 
         ASSERT_NE(menu, nullptr);
         QStringList commands;
         for (const QAction* action : menu->actions()) commands.push_back(action->text());
+        // The separator stands between the page's commands and the career window.
         EXPECT_EQ(commands, QStringList({QString::fromUtf8("معاينة قبل الطباعة"),
-                                         QString::fromUtf8("حفظ كملف PDF"), QString::fromUtf8("نسخ السلم")}));
+                                         QString::fromUtf8("حفظ كملف PDF"), QString::fromUtf8("نسخ السلم"),
+                                         QString(), QString::fromUtf8("المسار الوظيفي والبحث بالراتب")}));
         menu->close();
         Spin(10);
         EXPECT_EQ(Main().StepIndex(), 4);
         EXPECT_EQ(Main().Caption(), "لم يتغير");
         for (const char* other : kColumns) EXPECT_EQ(SelectedRow(*As<QListWidget>(other)), 4) << other;
     }
+    EXPECT_TRUE(watcher.Boxes().empty());
+}
+
+TEST_F(LadderMenuTest, TheCareerCommandOpensItsWindowOnTheSelectedStep) {
+    ASSERT_TRUE(Choose(RightClick("List3(2)", 4), "المسار الوظيفي والبحث بالراتب"));
+    Spin(50);
+    Window* career = Shown("Form6");
+    ASSERT_NE(career, nullptr);
+    EXPECT_TRUE(Main().Visible());
+    QWidget* start = WidgetIn(*career, "Label1");
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    auto* years = qobject_cast<QListWidget*>(WidgetIn(*career, "List2(2)"));
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(years->count(), 11);
+    EXPECT_EQ(years->item(0)->text(), QStringLiteral("05"));
     EXPECT_TRUE(watcher.Boxes().empty());
 }
 

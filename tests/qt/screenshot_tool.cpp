@@ -146,7 +146,27 @@ class Walk {
             Save(*form5, QStringLiteral("form5_teacher_level"));
             Click(*form5, "Command2");
         }
+        // The career window from the sixth rank's step 5: twenty years, a promotion in year 6, service
+        // enough for a pension; then the search by the same basic salary.
         ClickRow(form1, "Combo3", 0);
+        ClickRow(form1, "Combo2", 5);
+        ClickRow(form1, "List3(0)", 4);
+        program_.MainWindow().OpenWindow("Form6");
+        if (Window* form6 = Find("Form6")) {
+            // The drop-downs are chosen in the model: their popups are the platform's own.
+            for (const auto& [combo, row] :
+                 {std::pair{"Combo1", 19}, {"Combo2", 15}, {"Combo4", 5}, {"Combo5", 6}})
+                static_cast<ListControl*>(form6->Find(combo))->ClickItem(row);
+            Spin(100);
+            Click(*form6, "Command1");
+            Save(*form6, QStringLiteral("form6_career"));
+            Click(*form6, "Option1(1)");
+            static_cast<TextBox*>(form6->Find("Text2"))->SetText("40");
+            Spin(100);
+            Save(*form6, QStringLiteral("form6_search"));
+            form6->RequestClose();
+            Spin(200);
+        }
         Click(form1, "Command4");
         Save(form1, QStringLiteral("form1_narrow"));
         Click(form1, "Command4");

@@ -111,7 +111,7 @@ bool ShownInTheModel(const Control& control) {
 
 TEST(AccessibleNamesTable, EveryEntryNamesControlsTheWindowHas) {
     EveryWindow all;
-    ASSERT_EQ(all.app.Windows().size(), 5u);
+    ASSERT_EQ(all.app.Windows().size(), 6u);
     for (const Window* window : all.app.Windows()) {
         EXPECT_EQ(AccessibleNameProblems(*window), std::vector<std::string>{}) << window->Name();
     }

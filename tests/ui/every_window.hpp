@@ -17,6 +17,7 @@ struct EveryWindow {
         program.ShowAbout();
         program.ShowMiscScales();
         program.ShowIncentives();
+        program.ShowCareer();
         program.ShowTeacherLevel();
     }
     const Window* Named(std::string_view name) const {

@@ -22,6 +22,7 @@ class RecordingWindows : public SecondaryWindows {
     void ShowMiscScales() override { calls.emplace_back("misc"); }
     void ShowIncentives() override { calls.emplace_back("incentives"); }
     void ShowTeacherLevel() override { calls.emplace_back("teacher"); }
+    void ShowCareer() override { calls.emplace_back("career"); }
     std::vector<std::string> calls;
 };
 

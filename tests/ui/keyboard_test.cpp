@@ -51,7 +51,7 @@ TEST_F(Form1Test, EveryFigureCopiesOnTheGestureItNamesAndOnNoOther) {
 
 TEST(KeyboardShortcuts, EveryFixedShortcutNamesAWindowAndAControlItPresses) {
     EveryWindow all;
-    ASSERT_EQ(all.app.Windows().size(), 5u);
+    ASSERT_EQ(all.app.Windows().size(), 6u);
     ASSERT_FALSE(FixedShortcuts().empty());
     for (const ShortcutEntry& entry : FixedShortcuts()) {
         SCOPED_TRACE(std::string(entry.window) + " " + std::string(entry.control));
@@ -59,6 +59,11 @@ TEST(KeyboardShortcuts, EveryFixedShortcutNamesAWindowAndAControlItPresses) {
         ASSERT_NE(window, nullptr);
         if (entry.action == ShortcutAction::Close) {
             EXPECT_TRUE(entry.control.empty());
+            continue;
+        }
+        if (entry.action == ShortcutAction::Open) {
+            // An opening names the window it opens.
+            EXPECT_NE(all.Named(entry.control), nullptr);
             continue;
         }
         const Control* control = window->Find(entry.control);

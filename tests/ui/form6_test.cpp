@@ -1,0 +1,180 @@
+#include "ui/form6.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/application.hpp"
+#include "platform/fakes.hpp"
+#include "ui/form1.hpp"
+#include "ui/keyboard_shortcuts.hpp"
+#include "ui/program.hpp"
+
+namespace zanbarud {
+namespace {
+
+class Form6Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program.Start();
+        // The sixth rank of the civil servants, step 5, at 10%.
+        Pick(program.MainWindow(), "Combo12", 1);
+        Pick(program.MainWindow(), "Combo2", 5);
+        Pick(program.MainWindow(), "List3(0)", 4);
+    }
+
+    Form6* Career() {
+        for (Window* w : app.Windows()) {
+            if (w->Name() == "Form6" && w->Visible()) return dynamic_cast<Form6*>(w);
+        }
+        return nullptr;
+    }
+    Form6& Open() {
+        EXPECT_TRUE(program.MainWindow().OpenWindow("Form6"));
+        Form6* form = Career();
+        if (form == nullptr) throw std::runtime_error("Form6 did not open");
+        return *form;
+    }
+    static Control& On(Window& window, std::string_view name) {
+        Control* control = window.Find(name);
+        if (control == nullptr) throw std::runtime_error("no control " + std::string(name));
+        return *control;
+    }
+    void Pick(Window& window, std::string_view list, int row) {
+        Control& control = On(window, list);
+        ASSERT_TRUE(app.AcceptsInput(control)) << list;
+        static_cast<ListControl&>(control).ClickItem(row);
+    }
+    void Click(Window& window, std::string_view name) {
+        Control& control = On(window, name);
+        ASSERT_TRUE(app.AcceptsInput(control)) << name;
+        control.Click();
+    }
+    static std::vector<std::string> Column(Window& window, std::string_view name) {
+        auto& list = static_cast<ListControl&>(On(window, name));
+        std::vector<std::string> entries;
+        for (int i = 0; i < list.ListCount(); ++i) entries.push_back(list.List(i));
+        return entries;
+    }
+
+    FakeServices fakes{DateTime{2026, 12, 22, 12, 0, 0}};
+    Application app;
+    Program program{app, fakes.services};
+};
+
+TEST_F(Form6Test, OpensBesideTheMainWindowOnItsSelection) {
+    Form6& form = Open();
+    EXPECT_TRUE(program.MainWindow().Visible());
+    EXPECT_FALSE(form.Modal());
+    EXPECT_EQ(On(form, "Label1").DisplayText(), "يبدأ من: موظف رسمي - المرتبة السادسة - الدرجة 5");
+    EXPECT_EQ(On(form, "Combo3").DisplayText(), "10%");
+    // Ten years from step 5: steps 5 … 15, the last one reached in year 10.
+    const std::vector<std::string> steps = Column(form, "List2(2)");
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_EQ(steps.front(), "05");
+    EXPECT_EQ(steps.back(), "15");
+    EXPECT_EQ(Column(form, "List2(3)").front(), "5450");
+    EXPECT_EQ(Column(form, "List2(3)").back(), "8100");
+    EXPECT_EQ(Column(form, "List2(5)").back(), "8781");  // 7971 + 810
+    EXPECT_EQ(On(form, "Label5").DisplayText(), "لا يستحق");
+}
+
+TEST_F(Form6Test, ServiceYearsBringThePensionAndPromotionsMoveTheRows) {
+    Form6& form = Open();
+    Pick(form, "Combo2", 24);  // 24 + 10 = 34 years: 34/40 of 8100
+    EXPECT_EQ(On(form, "Label5").DisplayText(), "6885");
+
+    Pick(form, "Combo4", 3);  // year 4
+    Pick(form, "Combo5", 6);  // the seventh rank
+    Click(form, "Command1");
+    EXPECT_EQ(Column(form, "List1"), (std::vector<std::string>{"السنة 4: المرتبة السابعة"}));
+    // Year 4: step 9 of the sixth rank (6510), then the seventh rank's first step not below it, step 5 (6470)
+    // is below, step 6 (6785) is not.
+    EXPECT_EQ(Column(form, "List2(1)")[4], "المرتبة السابعة");
+    EXPECT_EQ(Column(form, "List2(2)")[4], "06");
+    EXPECT_EQ(Column(form, "List2(3)")[4], "6785");
+
+    Pick(form, "List1", 0);
+    Click(form, "Command2");
+    EXPECT_TRUE(Column(form, "List1").empty());
+    EXPECT_EQ(Column(form, "List2(1)")[4], "المرتبة السادسة");
+}
+
+TEST_F(Form6Test, TheChartDrawsBothSeriesYearByYear) {
+    Form6& form = Open();
+    Pick(form, "Combo1", 19);  // 20 years
+    int shown[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < 40; ++i)
+            shown[s] += On(form, IndexedName("LineSeries" + std::to_string(s), i)).Visible();
+    }
+    EXPECT_EQ(shown[0], 20);
+    EXPECT_EQ(shown[1], 20);
+    EXPECT_EQ(On(form, "LabelAxisTitle(0)").DisplayText(), "السنة");
+    EXPECT_EQ(On(form, "LabelAxisTitle(1)").DisplayText(), "الراتب (ريال)");
+    EXPECT_EQ(On(form, "LabelXTick(0)").DisplayText(), "0");
+}
+
+TEST_F(Form6Test, ChoosingAMatchSelectsItInTheMainWindow) {
+    Form6& form = Open();
+    Click(form, "Option1(1)");
+    EXPECT_TRUE(On(form, "Frame2").Visible());
+    EXPECT_FALSE(On(form, "Frame1").Visible());
+    // The main window's basic salary is the search's starting amount.
+    EXPECT_EQ(On(form, "Text1").DisplayText(), "5450");
+    static_cast<TextBox&>(On(form, "Text1")).SetText("11930");
+    ASSERT_EQ(Column(form, "List3(1)"), (std::vector<std::string>{"نقيب"}));
+    EXPECT_EQ(On(form, "Label8").DisplayText(), "عدد النتائج: 1");
+    Pick(form, "List3(3)", 0);
+    Form1& main = program.MainWindow();
+    EXPECT_EQ(main.SectorCode(), 3);
+    EXPECT_EQ(main.ScaleCode(), 100);
+    EXPECT_EQ(main.RankName(), "نقيب");
+    EXPECT_EQ(main.StepIndex(), 7);
+    EXPECT_EQ(main.DetailCell(1), "11930");
+    EXPECT_EQ(static_cast<ListControl&>(On(form, "List3(0)")).ListIndex(), 0);
+}
+
+TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
+    Form6& form = Open();
+    Click(form, "Command3");
+    const std::vector<FakePrinter::Call> texts = fakes.printer.Texts();
+    ASSERT_EQ(fakes.printer.Documents(), 1);
+    // The title, six headings and 11 rows of six cells.
+    ASSERT_EQ(texts.size(), 1u + 6 + 11 * 6);
+    EXPECT_NE(texts.front().text.find("موظف رسمي"), std::string::npos);
+    EXPECT_EQ(texts[1].text, "السنة");
+    EXPECT_GT(texts[1].xCm, texts[2].xCm);  // right to left
+
+    Click(form, "Command4");
+    const std::string table = fakes.clipboard.Text();
+    EXPECT_EQ(table.substr(0, table.find("\r\n")),
+              "السنة\tالمرتبة\tالدرجة\tالأساسي\tالصافي\tمع غلاء المعيشة");
+    EXPECT_NE(table.find("\r\n0\tالمرتبة السادسة\t05\t5450\t5559.5\t6104.5\r\n"), std::string::npos);
+
+    Click(form, "Option1(1)");
+    static_cast<TextBox&>(On(form, "Text1")).SetText("5450");
+    Click(form, "Command4");
+    EXPECT_EQ(fakes.clipboard.Text(),
+              "السلم\tالمرتبة\tالدرجة\tالأساسي\r\nموظف رسمي\tالمرتبة السادسة\t05\t5450\r\n"
+              " مساعد صحي ب\tالمستوى الرابع\t04\t5450\r\n");
+}
+
+TEST_F(Form6Test, TheMainWindowsShortcutOpensIt) {
+    bool found = false;
+    for (const WindowShortcut& shortcut : WindowShortcuts(program.MainWindow())) {
+        if (shortcut.action != ShortcutAction::Open) continue;
+        found = true;
+        EXPECT_EQ(shortcut.control, "Form6");
+        EXPECT_EQ(KeyCombinationText(shortcut.keys), "Ctrl+K");
+    }
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(program.MainWindow().OpenWindow("Form9"));
+    EXPECT_EQ(Career(), nullptr);
+}
+
+}  // namespace
+}  // namespace zanbarud
