@@ -18,7 +18,6 @@ enum class ShortcutKey : std::uint8_t {
     Escape,
     F1,
     P,
-    K,
     Digit1,
     Digit2,
     Digit3,
@@ -28,6 +27,8 @@ enum class ShortcutKey : std::uint8_t {
     Digit7,
     Digit8,
     Digit9,
+    // After the digits, so that the codes the web page sends for the others stay as they were.
+    K,
 };
 
 struct KeyCombination {

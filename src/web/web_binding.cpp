@@ -429,6 +429,8 @@ void WebBinding::Shortcut(int key, int modifier) {
         if (!(shortcut.keys == keys)) continue;
         if (shortcut.action == ShortcutAction::Close) {
             window->RequestClose();
+        } else if (shortcut.action == ShortcutAction::Open) {
+            window->OpenWindow(shortcut.control);
         } else if (Control* control = window->Find(shortcut.control)) {
             if (AcceptsGesture(*control)) control->Click();
         }

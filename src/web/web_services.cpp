@@ -62,7 +62,7 @@ void WebBeeper::Beep() { zw_beep(); }
 
 namespace {
 Services* ladderServices = nullptr;
-constexpr const char* kLadderCommands = "طباعة السلم\nحفظ كملف PDF\nنسخ السلم";
+constexpr const char* kLadderCommands = "طباعة السلم\nحفظ كملف PDF\nنسخ السلم\nالمسار الوظيفي والبحث بالراتب";
 }  // namespace
 
 void SetLadderServices(Services* services) { ladderServices = services; }
@@ -70,8 +70,12 @@ void SetLadderServices(Services* services) { ladderServices = services; }
 void AttachLadderMenu(int element) { zw_ladder_menu(element, kLadderCommands); }
 
 void RunLadderCommand(ListBox& column, int command) {
-    const auto* form = dynamic_cast<const Form1*>(&column.OwnerWindow());
+    auto* form = dynamic_cast<Form1*>(&column.OwnerWindow());
     if (form == nullptr || ladderServices == nullptr) return;
+    if (command == 3) {
+        form->OpenWindow("Form6");
+        return;
+    }
     if (command == 2) {
         ladderServices->clipboard.SetText(form->LadderTable());
         return;

@@ -22,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 # The sessions played, and the properties the page shows (the others are the model's own business).
-SESSIONS = ["road", "copy", "teacher", "print", "panels"]
+SESSIONS = ["road", "copy", "teacher", "print", "panels", "career"]
 SHOWN_PROPERTIES = {"Value", "Visible", "Enabled"}
 
 
@@ -111,6 +111,18 @@ class Page:
         elif action == "type":
             field = self.element(name)
             field.send_keys(words[2].replace("\\b", Keys.BACKSPACE))
+        elif action == "key":
+            # A window's shortcut, pressed as the keyboard does it: "key Form1 Ctrl+K".
+            keys = words[2].split("+")
+            chain = ActionChains(self.driver)
+            modifiers = {"Ctrl": Keys.CONTROL, "Alt": Keys.ALT}
+            for modifier in keys[:-1]:
+                chain = chain.key_down(modifiers[modifier])
+            last = {"Esc": Keys.ESCAPE, "F1": Keys.F1}.get(keys[-1], keys[-1].lower())
+            chain = chain.send_keys(last)
+            for modifier in reversed(keys[:-1]):
+                chain = chain.key_up(modifiers[modifier])
+            chain.perform()
         elif action == "tick":
             self.settle(0.8)  # the page's own clock runs the timers
         elif action == "answer":

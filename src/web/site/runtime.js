@@ -265,13 +265,14 @@ var ZW = {
   },
 };
 
-// The keys the windows take wherever the focus is: Esc, F1, Ctrl+P and Alt+1 … Alt+9 (ShortcutKey and
+// The keys the windows take wherever the focus is: Esc, F1, Ctrl+P, Ctrl+K and Alt+1 … Alt+9 (ShortcutKey and
 // ShortcutModifier of ui/keyboard_shortcuts.hpp).
 document.addEventListener("keydown", function (event) {
   var key = -1, modifier = 0;
   if (event.key === "Escape") key = 0;
   else if (event.key === "F1") key = 1;
   else if ((event.ctrlKey || event.metaKey) && (event.code === "KeyP")) { key = 2; modifier = 1; }
+  else if ((event.ctrlKey || event.metaKey) && (event.code === "KeyK")) { key = 12; modifier = 1; }
   else if (event.altKey && /^Digit[1-9]$/.test(event.code)) { key = 3 + Number(event.code.slice(5)) - 1; modifier = 2; }
   if (key < 0) return;
   if (ZW.menu && key === 0) { ZW.closeMenu(); return; }
