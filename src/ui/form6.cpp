@@ -103,7 +103,11 @@ Form6::Form6(Application& app, Services& services, Form1& mainWindow)
         button->SetForeColor(kPanelCellText);
     }
 
-    tabs_.OnClick = [this](int k) { ShowPage(k); };
+    tabs_.OnClick = [this](int k) {
+        ShowPage(k);
+        // A search row chosen meanwhile may have moved the main window to another step, rank or scale.
+        if (k == kCareerPage) FollowMainWindow();
+    };
     command3_.OnClick = [this] { PrintPageInView(); };
     command4_.OnClick = [this] { CopyTableInView(); };
     OnLoad = [this] { Form_Load(); };
@@ -154,19 +158,9 @@ void Form6::CreateCareerPage() {
 
     // The rows on the right, the chart on the left.
     const double tableTop = 1800;
-    const std::vector<double> lefts = ColumnLefts(right, kCareerColumnWidths, kCareerColumns);
-    for (int c = 0; c < kCareerColumns; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        careerHeadings_.push_back(&MakePanelHeading(*this, IndexedName("Label3", c), page,
-                                                    kCareerColumnHeadings[c], lefts[i], tableTop,
-                                                    kCareerColumnWidths[c]));
-        ListBox& column = Make<ListBox>(IndexedName("List2", c), page);
-        column.Move(lefts[i], tableTop + kPanelRowHeight, kCareerColumnWidths[c],
-                    ListHeightForRows(kCareerRows));
-        column.SetBackColor(kPanelCellBack);
-        column.SetForeColor(kPanelCellText);
-        careerColumns_.push_back(&column);
-    }
+    const std::vector<double> lefts =
+        MakeTable(page, "Label3", "List2", kCareerColumnHeadings, kCareerColumnWidths, kCareerColumns,
+                  tableTop, kCareerRows, careerHeadings_, careerColumns_);
     const double tableLeft = lefts.back();
     chart_ = std::make_unique<LineChart>(*this, page, "السنة", "الراتب (ريال)",
                                          std::array<std::string_view, 2>{"الأساسي", "الصافي"},
@@ -187,12 +181,32 @@ void Form6::CreateCareerPage() {
     add.OnClick = [this] { AddPromotion(); };
     remove.OnClick = [this] { RemovePromotion(); };
     for (int c = 0; c < kCareerColumns; ++c) {
-        ListBox* column = careerColumns_[static_cast<std::size_t>(c)];
-        column->OnClick = [this, c] { SyncColumns(careerColumns_, c); };
-        column->OnScroll = [this, column] {
-            for (ListBox* other : careerColumns_) other->SetTopIndex(column->TopIndex());
+        careerColumns_[static_cast<std::size_t>(c)]->OnClick = [this, c] { SyncColumns(careerColumns_, c); };
+    }
+}
+
+std::vector<double> Form6::MakeTable(Frame* page, std::string_view headingName, std::string_view listName,
+                                     const std::string_view* headings, const double* widths, int count,
+                                     double top, int rows, std::vector<Label*>& headingCells,
+                                     std::vector<ListBox*>& columns) {
+    const std::vector<double> lefts = ColumnLefts(kPageWidth - 150, widths, count);
+    for (int c = 0; c < count; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        headingCells.push_back(&MakePanelHeading(*this, IndexedName(headingName, c), page, headings[c],
+                                                 lefts[i], top, widths[c]));
+        ListBox& column = Make<ListBox>(IndexedName(listName, c), page);
+        column.Move(lefts[i], top + kPanelRowHeight, widths[c], ListHeightForRows(rows));
+        column.SetBackColor(kPanelCellBack);
+        column.SetForeColor(kPanelCellText);
+        columns.push_back(&column);
+    }
+    // The user's scroll of one column takes the others along, so that a row reads across.
+    for (ListBox* column : columns) {
+        column->OnScroll = [&columns, column] {
+            for (ListBox* other : columns) other->SetTopIndex(column->TopIndex());
         };
     }
+    return lefts;
 }
 
 void Form6::CreateSearchPage() {
@@ -205,20 +219,8 @@ void Form6::CreateSearchPage() {
     matchCount_ = &MakePanelCaption(*this, "Label8", page, "", 150, 330, right - 6060);
     MakePanelCaption(*this, "Label10", page, "اختر صفا لتحديده في النافذة الرئيسية", 150, 6600, right - 150);
 
-    const double tableTop = 780;
-    const std::vector<double> lefts = ColumnLefts(right, kSearchColumnWidths, kSearchColumns);
-    for (int c = 0; c < kSearchColumns; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        searchHeadings_.push_back(&MakePanelHeading(*this, IndexedName("Label9", c), page,
-                                                    kSearchColumnHeadings[c], lefts[i], tableTop,
-                                                    kSearchColumnWidths[c]));
-        ListBox& column = Make<ListBox>(IndexedName("List3", c), page);
-        column.Move(lefts[i], tableTop + kPanelRowHeight, kSearchColumnWidths[c],
-                    ListHeightForRows(kSearchRows));
-        column.SetBackColor(kPanelCellBack);
-        column.SetForeColor(kPanelCellText);
-        searchColumns_.push_back(&column);
-    }
+    MakeTable(page, "Label9", "List3", kSearchColumnHeadings, kSearchColumnWidths, kSearchColumns, 780,
+              kSearchRows, searchHeadings_, searchColumns_);
     amount_->OnChange = [this] { RecomputeSearch(); };
     tolerance_->OnChange = [this] { RecomputeSearch(); };
     for (int c = 0; c < kSearchColumns; ++c) {
@@ -227,9 +229,6 @@ void Form6::CreateSearchPage() {
             if (syncing_) return;
             SyncColumns(searchColumns_, c);
             ChooseMatch(column->ListIndex());
-        };
-        column->OnScroll = [this, column] {
-            for (ListBox* other : searchColumns_) other->SetTopIndex(column->TopIndex());
         };
     }
 }
@@ -242,8 +241,7 @@ void Form6::Form_Load() {
     for (int i = 0; i < 3; ++i) {
         if (std::abs(kRates[i] - mainRate) < 1e-9) rateIndex = i;
     }
-    promotions_.clear();
-    plan_->Clear();
+    ClearPlan();
     FillRankEntries();
     years_->SetListIndex(kDefaultYears - 1);
     service_->SetListIndex(0);
@@ -253,6 +251,20 @@ void Form6::Form_Load() {
     ShowPage(kCareerPage);
     RecomputeCareer();
     RecomputeSearch();
+}
+
+void Form6::ClearPlan() {
+    promotions_.clear();
+    plan_->Clear();
+}
+
+void Form6::FollowMainWindow() {
+    // The plan names ranks of one scale; under another scale it means nothing.
+    if (main_.ScaleCode() != planScale_) {
+        ClearPlan();
+        FillRankEntries();
+    }
+    RecomputeCareer();
 }
 
 void Form6::ShowPage(int page) {
@@ -273,6 +285,7 @@ void Form6::FillYearEntries() {
 void Form6::FillRankEntries() {
     promotionRank_->Clear();
     const std::optional<int> scale = main_.ScaleCode();
+    planScale_ = scale;
     if (!scale) return;
     for (const Rank& rank : ListRanks(*scale)) promotionRank_->AddItem(rank.name, rank.code);
     promotionRank_->SetListIndex(std::min(main_.RankPosition() + 1, promotionRank_->ListCount() - 1));

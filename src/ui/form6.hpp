@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ class Form6 : public Window {
     void FillRankEntries();
     // A row of the columns chosen in one column: every column shows that row and keeps the same top row.
     void SyncColumns(std::vector<ListBox*>& columns, int c);
+    // Headings and columns of a table, right to left across the page; returns the columns' lefts.
+    std::vector<double> MakeTable(Frame* page, std::string_view headingName, std::string_view listName,
+                                  const std::string_view* headings, const double* widths, int count,
+                                  double top, int rows, std::vector<Label*>& headingCells,
+                                  std::vector<ListBox*>& columns);
+    void ClearPlan();
+    // The start of the projection taken again from the main window (the plan dropped under another scale).
+    void FollowMainWindow();
 
     Services& services_;
     Form1& main_;
@@ -80,6 +89,7 @@ class Form6 : public Window {
     ComboBox* promotionRank_ = nullptr;
     ListBox* plan_ = nullptr;
     std::vector<CareerPromotion> promotions_;
+    std::optional<int> planScale_;  // the scale whose ranks Combo5 lists
     std::vector<Label*> careerHeadings_;
     std::vector<ListBox*> careerColumns_;
     std::unique_ptr<LineChart> chart_;

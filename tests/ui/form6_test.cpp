@@ -136,6 +136,26 @@ TEST_F(Form6Test, ChoosingAMatchSelectsItInTheMainWindow) {
     EXPECT_EQ(main.StepIndex(), 7);
     EXPECT_EQ(main.DetailCell(1), "11930");
     EXPECT_EQ(static_cast<ListControl&>(On(form, "List3(0)")).ListIndex(), 0);
+
+    // Back on the career page the projection starts from the step just chosen, in the new scale's ranks.
+    Click(form, "Option1(0)");
+    EXPECT_EQ(On(form, "Label1").DisplayText(), "يبدأ من: الضباط - نقيب - الدرجة 8");
+    EXPECT_EQ(Column(form, "List2(3)").front(), "11930");
+    EXPECT_EQ(On(form, "Combo5").DisplayText(), "رائد");
+}
+
+TEST_F(Form6Test, APlanIsKeptWithinItsScaleAndDroppedUnderAnother) {
+    Form6& form = Open();
+    Pick(form, "Combo4", 1);
+    Click(form, "Command1");
+    ASSERT_EQ(Column(form, "List1").size(), 1u);
+    Pick(program.MainWindow(), "List3(0)", 2);  // another step of the same rank
+    Click(form, "Option1(0)");
+    EXPECT_EQ(Column(form, "List1").size(), 1u);
+    EXPECT_EQ(Column(form, "List2(2)").front(), "03");
+    Pick(program.MainWindow(), "Combo1", 1);  // another scale
+    Click(form, "Option1(0)");
+    EXPECT_TRUE(Column(form, "List1").empty());
 }
 
 TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
