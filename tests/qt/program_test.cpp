@@ -78,6 +78,23 @@ TEST_F(ProgramTest, ClickOnALadderRowShowsThatStepInTheDetails) {
     }
 }
 
+// The widgets show the sentences the window logic made, as they are; a later step replaces them.
+TEST_F(ProgramTest, EachFigureOfTheDetailsAndPanelsShowsItsExplanationAsItsTooltip) {
+    ClickRow("Combo2", 5);
+    ClickRow("List3(1)", 4);
+    for (const char* cell :
+         {"Label2(1)", "Label2(7)", "Label2(18)", "Label3(0)", "Label5", "Label7", "Label36"}) {
+        const Control* control = Main().Find(cell);
+        ASSERT_NE(control, nullptr) << cell;
+        ASSERT_FALSE(control->ToolTip().empty()) << cell;
+        EXPECT_EQ(WidgetOf(cell)->toolTip(), QString::fromStdString(control->ToolTip())) << cell;
+    }
+    EXPECT_TRUE(WidgetOf("Label2(1)")->toolTip().endsWith(QStringLiteral(" = 5450")));
+    ClickRow("List3(1)", 5);
+    EXPECT_TRUE(WidgetOf("Label2(1)")->toolTip().endsWith(QStringLiteral(" = 5715")));
+    EXPECT_TRUE(WidgetOf("TextHsab(11)")->toolTip().startsWith(QString::fromUtf8("الصافي")));
+}
+
 TEST_F(ProgramTest, TypedKeysReachTheLeaveDaysThroughTheFilter) {
     auto* days = As<QLineEdit>("Text5");
     ASSERT_NE(days, nullptr);
