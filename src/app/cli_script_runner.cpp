@@ -15,6 +15,7 @@
 #include "platform/utf8.hpp"
 #include "platform/window.hpp"
 #include "ui/keyboard_shortcuts.hpp"
+#include "ui/zoom.hpp"
 
 namespace zanbarud {
 
@@ -587,6 +588,11 @@ void ScriptRunner::Key(std::string_view rest) {
                 return;
             case ShortcutAction::Open:
                 window.OpenWindow(shortcut.control);
+                return;
+            case ShortcutAction::ZoomIn:
+            case ShortcutAction::ZoomOut:
+            case ShortcutAction::ZoomReset:
+                ZoomWindows(app_, *ZoomStepOf(shortcut.action));
                 return;
             case ShortcutAction::Press: {
                 Control* control = window.Find(shortcut.control);

@@ -45,6 +45,12 @@ bool Application::AcceptsInput(const Control& control) const {
     return AcceptsInput(control.OwnerWindow());
 }
 
+void Application::SetZoomPercent(int percent) {
+    if (percent <= 0 || percent == zoom_) return;
+    zoom_ = percent;
+    if (OnZoom) OnZoom();
+}
+
 void Application::Quit() {
     if (quit_) return;
     quit_ = true;

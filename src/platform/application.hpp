@@ -33,10 +33,18 @@ class Application {
     // window reachable.
     bool AcceptsInput(const Control& control) const;
 
-    double ScreenWidth() const { return screenWidth_; }
+    // The screen as the windows measure it: its size at 100 %, smaller by the zoom, so that a window placed
+    // on it in its own twips lands on the real screen once zoomed. The setters take the size at 100 %.
+    double ScreenWidth() const { return screenWidth_ * 100 / zoom_; }
     void SetScreenWidth(double twips) { screenWidth_ = twips; }
-    double ScreenHeight() const { return screenHeight_; }
+    double ScreenHeight() const { return screenHeight_ * 100 / zoom_; }
     void SetScreenHeight(double twips) { screenHeight_ = twips; }
+
+    // How large every window is shown, in percent of the size it was laid out at: the user's choice, kept for
+    // the run only. A change is told to OnZoom (the binding lays every window out again).
+    int ZoomPercent() const { return zoom_; }
+    void SetZoomPercent(int percent);
+    std::function<void()> OnZoom;
 
     // The busy counter: raised while a handler runs (nested handlers count again). The binding defers a
     // timer tick that falls while Busy(), and runs it once OnIdle reports the count back at zero.
@@ -64,6 +72,7 @@ class Application {
     std::vector<Window*> stack_;
     double screenWidth_ = kDefaultScreenWidth;
     double screenHeight_ = kDefaultScreenHeight;
+    int zoom_ = 100;
     int busy_ = 0;
     bool quit_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtEndian>
 #include <array>
@@ -10,21 +11,26 @@
 
 namespace zanbarud {
 
-// The pictures are drawn from their SVG when the program is built, at each of these scales, and kept as
-// plain pixels: showing one then costs a copy, where a PNG would bring in Qt's image plugins and a decoder
-// at start-up. A screen between two scales shows the next larger drawing scaled down; one beyond the last
-// shows the last scaled up.
-inline constexpr std::array<int, 3> kPictureScales = {1, 2, 3};
+// The pictures are drawn from their SVG when the program is built, at each of these scales (in percent), and
+// kept as plain pixels: showing one then costs a copy, where a PNG would bring in Qt's image plugins and a
+// decoder at start-up. A picture is shown at the screen's device pixel ratio times the windows' zoom: every
+// quarter step from 1 to 4, so that each zoom level on a screen of ratio 1 or 2 has its own drawing. A scale
+// between two shows the next larger drawing scaled down; one beyond the last shows the last scaled up.
+inline constexpr std::array<int, 13> kPictureScales = {100, 125, 150, 175, 200, 225, 250,
+                                                       275, 300, 325, 350, 375, 400};
 
-// "exit@2x.argb": the file of a picture at a scale, in the resources under ":/icons/".
+// "exit@125.argb": the file of a picture at a scale, in the resources under ":/icons/".
 inline QString PictureFileName(const QString& name, int scale) {
-    return QStringLiteral("%1@%2x.argb").arg(name).arg(scale);
+    return QStringLiteral("%1@%2.argb").arg(name).arg(scale);
 }
 
-// The scale whose drawing serves a screen of the given device pixel ratio.
-inline int PictureScaleFor(double devicePixelRatio) {
-    for (const int scale : kPictureScales) {
-        if (devicePixelRatio <= scale + 0.01) return scale;
+// The size of a picture drawn at a scale, from its size at 100 %.
+inline QSize PictureSizeAt(QSize size, int scale) { return size * (scale / 100.0); }
+
+// The scale whose drawing serves a picture shown at `scale` device pixels a pixel of its own.
+inline int PictureScaleFor(double scale) {
+    for (const int drawn : kPictureScales) {
+        if (scale * 100 <= drawn + 1) return drawn;
     }
     return kPictureScales.back();
 }

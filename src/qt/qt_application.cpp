@@ -49,7 +49,7 @@ void ConfigureApplication(QApplication& application) {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setStyle(MakeProgramStyle());
     QFont font(QString::fromLatin1(kControlFontFamily));
-    font.setPixelSize(FontPixelSize(8.25));
+    font.setPixelSize(FontPixelSize(kProgramFontPoints, 1));
     QApplication::setFont(font);
     QApplication::setWindowIcon(WindowIcon());
     QApplication::setApplicationName(QStringLiteral("zanbarud"));

@@ -73,6 +73,10 @@ class ControlBinder {
     // The widget has become visible on the screen (itself, its container or its window shown).
     void Shown();
 
+    // The windows' zoom (1 at 100 %), and the widget laid out again at a new one.
+    double Zoom() const;
+    void Rezoom();
+
   protected:
     class ApplyScope {
       public:
@@ -151,6 +155,9 @@ class WindowBinder {
     // Puts the children of `parent` in the stacking order of their controls' ZOrder.
     void Restack(QWidget* parent);
     void ControlGone(ControlBinder* binder);
+
+    // Lays the window and every control that has its widget out again at the zoom now in force.
+    void Rezoom();
 
     // The user's close box.
     void CloseRequested();

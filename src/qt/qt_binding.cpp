@@ -6,6 +6,7 @@
 
 #include "qt/qt_binders.hpp"
 #include "qt/qt_modal.hpp"
+#include "qt/qt_style.hpp"
 
 namespace zanbarud {
 
@@ -16,6 +17,11 @@ QtBinding::QtBinding(Application& app) : app_(&app), context_(std::make_unique<Q
         app.SetScreenHeight(screen->availableGeometry().height() * 15.0);
     }
     app.OnIdle = [this] { Idle(); };
+    app.OnZoom = [this] { Rezoom(); };
+    if (Zoom() != lookZoom_) {
+        lookZoom_ = Zoom();
+        ZoomProgramLook(lookZoom_);
+    }
     SetModalEndHook([this] { QueueDeferredTicks(); });
     Sync();
 }
@@ -23,6 +29,9 @@ QtBinding::QtBinding(Application& app) : app_(&app), context_(std::make_unique<Q
 QtBinding::~QtBinding() {
     SetModalEndHook(nullptr);
     app_->OnIdle = nullptr;
+    app_->OnZoom = nullptr;
+    // The style and the font are the process's: the next binding starts from 100 %.
+    if (lookZoom_ != 1) ZoomProgramLook(1);
     windows_.clear();
     gone_.clear();
 }
@@ -66,6 +75,15 @@ bool QtBinding::AcceptsTick() const { return !app_->Busy() && ModalDepth() == 0;
 
 // Nothing is queued yet: the handler or box that is running reports its end (OnIdle, the modal hook).
 void QtBinding::DeferTick() { deferred_ = true; }
+
+void QtBinding::Rezoom() {
+    lookZoom_ = Zoom();
+    ZoomProgramLook(lookZoom_);
+    for (auto& [window, binder] : windows_) {
+        (void)window;
+        binder->Rezoom();
+    }
+}
 
 void QtBinding::Idle() {
     Sync();

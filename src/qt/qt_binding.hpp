@@ -33,6 +33,9 @@ class QtBinding {
 
     Application& App() const { return *app_; }
 
+    // The zoom every window is shown at (1 at 100 %): geometry, faces, lines and pictures grow with it.
+    double Zoom() const { return app_->ZoomPercent() / 100.0; }
+
     // The top-level widget of a window, or null while it is not bound.
     QWidget* WidgetOf(const Window& window) const;
     // The widget of a control (null for a timer or an unbound control). A control inside a container that
@@ -55,6 +58,7 @@ class QtBinding {
 
   private:
     void Idle();
+    void Rezoom();
     void QueueDeferredTicks();
     void RunDeferredTicks();
     void Sweep();
@@ -68,6 +72,8 @@ class QtBinding {
     bool ticksQueued_ = false;
     bool deferred_ = false;
     bool syncing_ = false;
+    // The zoom the program's style and font were last given; they are the whole program's.
+    double lookZoom_ = 1;
 };
 
 }  // namespace zanbarud

@@ -83,10 +83,11 @@ void ControlBinder::MakeWidget(QWidget* parent) {
 
 QRect ControlBinder::Area() const {
     // Both edges are rounded, so that neighbours that touch in twips touch in pixels.
-    const int left = Pixels(control_->Left());
-    const int top = Pixels(control_->Top());
-    const int right = Pixels(control_->Left() + control_->Width());
-    const int bottom = Pixels(control_->Top() + control_->Height());
+    const double zoom = Zoom();
+    const int left = Pixels(control_->Left(), zoom);
+    const int top = Pixels(control_->Top(), zoom);
+    const int right = Pixels(control_->Left() + control_->Width(), zoom);
+    const int bottom = Pixels(control_->Top() + control_->Height(), zoom);
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
@@ -141,6 +142,18 @@ void ControlBinder::RequestFit() {
 
 void ControlBinder::Shown() {
     if (fitPending_) RequestFit();
+}
+
+double ControlBinder::Zoom() const { return owner_->Binding().Zoom(); }
+
+void ControlBinder::Rezoom() {
+    if (control_ == nullptr || widget_ == nullptr) return;
+    // What depends on the zoom: the place and size, the face (and with it a caption's fit), a shape's look;
+    // the pictures and lines are drawn at the zoom when painted.
+    Apply(Property::Geometry);
+    Apply(Property::Font);
+    Apply(Property::Shape);
+    widget_->update();
 }
 
 void ControlBinder::Apply(Property property) {
@@ -207,7 +220,7 @@ void ControlBinder::ApplyColours() {
     widget_->setPalette(palette);
 }
 
-void ControlBinder::ApplyFont() { widget_->setFont(ToQFont(control_->GetFont(), FontRole::Control)); }
+void ControlBinder::ApplyFont() { widget_->setFont(ToQFont(control_->GetFont(), FontRole::Control, Zoom())); }
 
 void ControlBinder::Rebuild() {
     QWidget* old = widget_;
@@ -314,7 +327,7 @@ class LabelWidget : public Clickable<QLabel> {
         QLabel::paintEvent(event);
         if (!border_) return;
         QPainter painter(this);
-        PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255));
+        PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255), binder_.Zoom());
     }
 
   private:
@@ -394,7 +407,8 @@ class LabelBinder : public ControlBinder {
         if (label_ == nullptr) return;
         const Label& label = Model();
         const QString& text = full_;
-        const QFont control = ToQFont(label.GetFont(), FontRole::Control);
+        const double zoom = Zoom();
+        const QFont control = ToQFont(label.GetFont(), FontRole::Control, zoom);
         const int height = label_->height();
         const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
         const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
@@ -404,9 +418,11 @@ class LabelBinder : public ControlBinder {
         // The border is drawn over the label's edge: the text keeps clear of it on every side. A wrapped text
         // keeps a pixel more above, for the marks over its first line's tall letters (ـاً), which rise past
         // the face's ascent, and on the right, where a line that starts with a joining stroke (ـ) reaches.
-        const int border = label.Border() == BorderStyle::FixedSingle ? 1 : 0;
-        const QMargins margins = (multiLine ? QMargins(4, 1, 2, 0) : QMargins(1, 0, 1, 0)) +
-                                 QMargins(border, border, border, border);
+        const auto px = [zoom](int pixels) { return ZoomedPixels(pixels, zoom); };
+        const int border = label.Border() == BorderStyle::FixedSingle ? px(1) : 0;
+        const QMargins margins =
+            (multiLine ? QMargins(px(4), px(1), px(2), 0) : QMargins(px(1), 0, px(1), 0)) +
+            QMargins(border, border, border, border);
         if (label_->contentsMargins() != margins) label_->setContentsMargins(margins);
         const int width = std::max(1, label_->width() - margins.left() - margins.right());
         const int inside = height - margins.top() - margins.bottom();
@@ -429,7 +445,7 @@ class LabelBinder : public ControlBinder {
         QFont chosen = control;
         bool fitted = false;
         if (IsLongText(label.Caption())) {
-            const QFont reading = ToQFont(label.GetFont(), FontRole::LongText);
+            const QFont reading = ToQFont(label.GetFont(), FontRole::LongText, zoom);
             fitted = fits(reading);
             if (fitted) chosen = reading;
         }
@@ -655,7 +671,8 @@ class TextBoxBinder : public ControlBinder {
     }
 
     void ApplyFont() override {
-        Widget()->setFont(ToQFont(control_->GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control));
+        Widget()->setFont(
+            ToQFont(control_->GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control, Zoom()));
         ApplyCut();
     }
 
@@ -967,11 +984,23 @@ class ListBoxBinder : public ControlBinder {
 // window's first paint. The focused row and a text too wide for its row are left to the style.
 class RowDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    RowDelegate(const ControlBinder& binder, QObject* parent)
+        : QStyledItemDelegate(parent), binder_(binder) {}
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(Pixels(195), FaceHeight(option.font) + 1));
+        const double zoom = binder_.Zoom();
+        size.setHeight(std::max(static_cast<int>(std::lround(RowHeight(1) * zoom)), RowHeight(zoom)));
         return size;
+    }
+
+    // A row at a zoom: zoomed, the row of 100 % grown with the zoom, so that a list shows as many rows as
+    // it was laid out for; the zoomed face's whole height may round a pixel higher.
+    int RowHeight(double zoom) const {
+        const Control* control = binder_.GetControl();
+        const QFont font =
+            control != nullptr ? ToQFont(control->GetFont(), FontRole::Control, zoom) : QFont();
+        return std::max(Pixels(195, zoom), FaceHeight(font) + 1);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& given,
@@ -1023,11 +1052,14 @@ class RowDelegate : public QStyledItemDelegate {
         layout.draw(painter, QPointF(textRect.x(), box.top()));
         painter->restore();
     }
+
+  private:
+    const ControlBinder& binder_;
 };
 
 ListWidget::ListWidget(ListBoxBinder& binder, QWidget* parent)
     : Bound<QListWidget>(binder, parent), list_(binder) {
-    setItemDelegate(new RowDelegate(this));
+    setItemDelegate(new RowDelegate(binder, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -1232,9 +1264,10 @@ class ButtonBinder : public ControlBinder {
     // A caption wider than its button steps down a pixel or two rather than lose its ends.
     void Fit() override {
         if (button_ == nullptr) return;
-        const QFont control = ToQFont(control_->GetFont(), FontRole::Control);
+        const double zoom = Zoom();
+        const QFont control = ToQFont(control_->GetFont(), FontRole::Control, zoom);
         // The style's frame and margins inside a push button, or the box beside a check box's caption.
-        const int room = button_->width() - (graphical_ ? 8 : 22);
+        const int room = button_->width() - ZoomedPixels(graphical_ ? 8 : 22, zoom);
         QFont chosen = control;
         for (int step = 1; step <= 2 && QFontMetrics(chosen).horizontalAdvance(button_->text()) > room;
              ++step) {
@@ -1324,12 +1357,16 @@ class FrameWidget : public Clickable<QWidget> {
     void paintEvent(QPaintEvent*) override {
         if (!border_) return;
         QPainter painter(this);
+        const double zoom = binder_.Zoom();
         const QFontMetrics metrics(font());
         const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-        PaintEtchedFrame(painter, QRectF(0, top, width(), height() - top), QColor(128, 128, 128), Qt::white);
+        PaintEtchedFrame(painter, QRectF(0, top, width(), height() - top), QColor(128, 128, 128), Qt::white,
+                         zoom);
         if (caption_.isEmpty()) return;
         const int textWidth = metrics.horizontalAdvance(caption_);
-        const QRect captionBox(std::max(0, width() - 8 - textWidth - 4), 0, textWidth + 4, metrics.height());
+        const int pad = ZoomedPixels(4, zoom);
+        const QRect captionBox(std::max(0, width() - ZoomedPixels(8, zoom) - textWidth - pad), 0,
+                               textWidth + pad, metrics.height());
         painter.fillRect(captionBox, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(captionBox, Qt::AlignCenter, caption_);
@@ -1409,14 +1446,17 @@ class PictureWidget : public Clickable<QWidget> {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        const double zoom = binder_.Zoom();
         if (!name_.isEmpty()) {
-            const double ratio = devicePixelRatioF();
-            const int scale = PictureScaleFor(ratio);
+            // Drawn for the screen's ratio times the zoom: at a zoom level on a screen of ratio 1 or 2 each
+            // pixel of the drawing is one of the screen's.
+            const double shown = devicePixelRatioF() * zoom;
+            const int scale = PictureScaleFor(shown);
             const QImage image = PictureImage(name_, scale);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != scale);
-            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / scale), image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown * 100 - scale) > 1);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) * (zoom * 100 / scale)), image);
         }
-        if (border_) PaintOutline(painter, QRectF(rect()), QColor(128, 128, 128));
+        if (border_) PaintOutline(painter, QRectF(rect()), QColor(128, 128, 128), zoom);
     }
 
   private:
@@ -1493,6 +1533,7 @@ struct ShapeLook {
     Rgb fillColor;
     FillStyle fill = FillStyle::Transparent;
     int drawMode = kDrawModeCopyPen;
+    double zoom = 1;
 };
 
 class ShapeWidget : public QWidget {
@@ -1510,7 +1551,7 @@ class ShapeWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        const int border = std::max(0, look_.borderWidth);
+        const int border = ZoomedPixels(std::max(0, look_.borderWidth), look_.zoom);
         QRectF area = QRectF(rect());
         if (look_.form == ShapeForm::Square || look_.form == ShapeForm::Circle) {
             const double side = std::min(area.width(), area.height());
@@ -1566,7 +1607,7 @@ class ShapeBinder : public ControlBinder {
         }
         const auto& shape = static_cast<const Shape&>(*control_);
         shape_->SetLook(ShapeLook{shape.Form(), shape.BorderColor(), shape.BorderWidth(), shape.BorderStyle(),
-                                  shape.FillColor(), shape.Fill(), shape.DrawMode()});
+                                  shape.FillColor(), shape.Fill(), shape.DrawMode(), Zoom()});
     }
 
   private:
@@ -1623,8 +1664,9 @@ class LineBinder : public ControlBinder {
         const Line& line = Model();
         const QRect area = Area();
         line_->setGeometry(area);
-        const QPointF from(Pixels(line.X1()) - area.left(), Pixels(line.Y1()) - area.top());
-        const QPointF to(Pixels(line.X2()) - area.left(), Pixels(line.Y2()) - area.top());
+        const double zoom = Zoom();
+        const QPointF from(Pixels(line.X1(), zoom) - area.left(), Pixels(line.Y1(), zoom) - area.top());
+        const QPointF to(Pixels(line.X2(), zoom) - area.left(), Pixels(line.Y2(), zoom) - area.top());
         line_->Set(from, to, QPen(ToQColor(line.BorderColor()), PenWidth(), ToPenStyle(line.BorderStyle())));
     }
 
@@ -1633,15 +1675,16 @@ class LineBinder : public ControlBinder {
     QRect Area() const override {
         const Line& line = Model();
         const int width = PenWidth();
-        const int left = Pixels(std::min(line.X1(), line.X2())) - width;
-        const int top = Pixels(std::min(line.Y1(), line.Y2())) - width;
-        const int right = Pixels(std::max(line.X1(), line.X2())) + width + 1;
-        const int bottom = Pixels(std::max(line.Y1(), line.Y2())) + width + 1;
+        const double zoom = Zoom();
+        const int left = Pixels(std::min(line.X1(), line.X2()), zoom) - width;
+        const int top = Pixels(std::min(line.Y1(), line.Y2()), zoom) - width;
+        const int right = Pixels(std::max(line.X1(), line.X2()), zoom) + width + 1;
+        const int bottom = Pixels(std::max(line.Y1(), line.Y2()), zoom) + width + 1;
         return QRect(left, top, right - left, bottom - top);
     }
 
   private:
-    int PenWidth() const { return std::max(1, Model().BorderWidth()); }
+    int PenWidth() const { return ZoomedPixels(std::max(1, Model().BorderWidth()), Zoom()); }
 
     QPointer<LineWidget> line_;
 };

@@ -20,11 +20,10 @@ QWidget* ControlWidget(QWidget* focus, const QWidget& window) {
     return nullptr;
 }
 
-constexpr int kReach = kFocusMarkWidth + kFocusMarkGap;
-
 }  // namespace
 
-FocusMark::FocusMark(QWidget& window) : QWidget(&window) {
+FocusMark::FocusMark(QWidget& window, std::function<double()> zoom)
+    : QWidget(&window), zoom_(std::move(zoom)) {
     setObjectName(QStringLiteral("FocusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -37,6 +36,10 @@ FocusMark::FocusMark(QWidget& window) : QWidget(&window) {
         }
     });
 }
+
+int FocusMark::Width() const { return ZoomedPixels(kFocusMarkWidth, zoom_()); }
+
+int FocusMark::Reach() const { return Width() + ZoomedPixels(kFocusMarkGap, zoom_()); }
 
 void FocusMark::Raise() {
     if (isVisible()) raise();
@@ -65,7 +68,8 @@ void FocusMark::Place() {
         return;
     }
     const QRect area(target_->mapTo(top, QPoint(0, 0)), target_->size());
-    setGeometry(area.adjusted(-kReach, -kReach, kReach, kReach));
+    const int reach = Reach();
+    setGeometry(area.adjusted(-reach, -reach, reach, reach));
     show();
     raise();
     update();
@@ -90,7 +94,7 @@ void FocusMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor colour = ToQColor(kFocusMarkColour);
     const QRect outer = rect();
-    const int w = kFocusMarkWidth;
+    const int w = Width();
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), colour);
     painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), colour);
     painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), colour);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace zanbarud {
 
@@ -10,10 +11,13 @@ namespace zanbarud {
 // the focus. It takes no mouse and no focus.
 class FocusMark : public QWidget {
   public:
-    explicit FocusMark(QWidget& window);
+    // `zoom` tells the windows' zoom, which the ring's width and gap grow with.
+    FocusMark(QWidget& window, std::function<double()> zoom);
 
     // Puts the mark back on top after the window restacked its controls.
     void Raise();
+    // The window was laid out at a new zoom.
+    void Rezoomed() { Place(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,7 +27,11 @@ class FocusMark : public QWidget {
     void Follow(QWidget* focus);
     void Place();
 
+    int Width() const;
+    int Reach() const;
+
     QPointer<QWidget> target_;
+    std::function<double()> zoom_;
 };
 
 }  // namespace zanbarud

@@ -35,16 +35,18 @@ QString ResolveFontFamily(const std::string& name, FontRole role) {
     return family;
 }
 
-int FontPixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+int FontPixelSize(double points, double zoom) {
+    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * zoom)));
+}
 
 int FaceHeight(const QFont& font) {
     const QFontMetricsF metrics(font);
     return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
 
-QFont ToQFont(const Font& font, FontRole role) {
+QFont ToQFont(const Font& font, FontRole role, double zoom) {
     QFont result(ResolveFontFamily(font.name, role));
-    result.setPixelSize(FontPixelSize(font.size));
+    result.setPixelSize(FontPixelSize(font.size, zoom));
     result.setBold(font.bold);
     result.setUnderline(font.underline);
     return result;

@@ -19,9 +19,9 @@ enum class FontRole { Control, LongText };
 // control face.
 QString ResolveFontFamily(const std::string& name, FontRole role);
 
-// The Qt font of a control's font: the size in points at 96 dpi as whole pixels, so that text measures the
-// same on every screen the layout is scaled to.
-QFont ToQFont(const Font& font, FontRole role);
+// The Qt font of a control's font at a zoom: the size in points at 96 dpi as whole pixels, so that text
+// measures the same on every screen the layout is scaled to.
+QFont ToQFont(const Font& font, FontRole role, double zoom);
 
 // The whole height of the face, its ascent and its descent each rounded up to whole pixels: what a box must
 // give a line of its text so that no letter loses its top or the dots and tails below the line (ي, ق),
@@ -29,7 +29,10 @@ QFont ToQFont(const Font& font, FontRole role);
 // falls short of those dots.
 int FaceHeight(const QFont& font);
 
-// The pixel size Qt is given for a point size (8.25 pt gives 11 px).
-int FontPixelSize(double points);
+// The pixel size Qt is given for a point size at a zoom (8.25 pt gives 11 px at 100 %, 22 px at 200 %).
+int FontPixelSize(double points, double zoom);
+
+// The size of the program's own texts besides the controls' (menus, tooltips, message boxes).
+inline constexpr double kProgramFontPoints = 8.25;
 
 }  // namespace zanbarud

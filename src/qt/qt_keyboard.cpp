@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/controls.hpp"
@@ -16,6 +17,7 @@
 #include "qt/qt_text.hpp"
 #include "ui/accessible_roles.hpp"
 #include "ui/tab_order.hpp"
+#include "ui/zoom.hpp"
 
 namespace zanbarud {
 namespace {
@@ -138,6 +140,14 @@ Qt::Key ToQtKey(ShortcutKey key) {
             return Qt::Key_P;
         case ShortcutKey::K:
             return Qt::Key_K;
+        case ShortcutKey::Equal:
+            return Qt::Key_Equal;
+        case ShortcutKey::Plus:
+            return Qt::Key_Plus;
+        case ShortcutKey::Minus:
+            return Qt::Key_Minus;
+        case ShortcutKey::Digit0:
+            return Qt::Key_0;
         default:
             break;
     }
@@ -167,7 +177,12 @@ bool Reachable(const QWidget& widget) {
 
 WindowKeyboard::WindowKeyboard(WindowBinder& window) : window_(window) {
     InstallShortcuts();
-    if (QWidget* widget = window_.Widget()) mark_ = new FocusMark(*widget);
+    if (QWidget* widget = window_.Widget())
+        mark_ = new FocusMark(*widget, [this] { return window_.Binding().Zoom(); });
+}
+
+void WindowKeyboard::Rezoomed() {
+    if (mark_ != nullptr) mark_->Rezoomed();
 }
 
 void WindowKeyboard::Restacked() {
@@ -197,6 +212,11 @@ void WindowKeyboard::Run(const Command& command) {
     }
     if (command.action == ShortcutAction::Open) {
         if (window->App().AcceptsInput(*window)) window->OpenWindow(command.control);
+        return;
+    }
+    if (const std::optional<ZoomStep> step = ZoomStepOf(command.action)) {
+        QtBinding& binding = window_.Binding();
+        if (binding.AcceptsGesture(*window)) ZoomWindows(binding.App(), *step);
         return;
     }
     const Control* control = window->Find(command.control);

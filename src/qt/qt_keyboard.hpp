@@ -47,6 +47,8 @@ class WindowKeyboard {
 
     // The window restacked its controls: the focus mark goes back over them.
     void Restacked();
+    // The window was laid out at a new zoom: the focus mark follows.
+    void Rezoomed();
 
   private:
     struct Command {

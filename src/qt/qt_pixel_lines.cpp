@@ -17,7 +17,7 @@ struct DeviceBox {
     int line = 1;
 };
 
-DeviceBox ToDevice(const QPainter& painter, const QRectF& box) {
+DeviceBox ToDevice(const QPainter& painter, const QRectF& box, double zoom) {
     constexpr double kSlack = 1e-6;
     const QTransform transform = painter.deviceTransform();
     const QRectF device = transform.mapRect(box);
@@ -26,7 +26,7 @@ DeviceBox ToDevice(const QPainter& painter, const QRectF& box) {
     out.top = static_cast<int>(std::ceil(device.top() - kSlack));
     out.right = static_cast<int>(std::floor(device.right() + kSlack));
     out.bottom = static_cast<int>(std::floor(device.bottom() + kSlack));
-    out.line = DeviceLineWidth(transform.m11());
+    out.line = DeviceLineWidth(transform.m11() * zoom);
     return out;
 }
 
@@ -53,21 +53,23 @@ int DeviceLineWidth(double scale) {
     return std::max(1, static_cast<int>(std::floor(scale + kSlack)));
 }
 
-void PaintBevel(QPainter& painter, const QRectF& box, const QColor& topLeft, const QColor& bottomRight) {
+void PaintBevel(QPainter& painter, const QRectF& box, const QColor& topLeft, const QColor& bottomRight,
+                double zoom) {
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    Edges(painter, ToDevice(painter, box), topLeft, bottomRight);
+    Edges(painter, ToDevice(painter, box, zoom), topLeft, bottomRight);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
-void PaintOutline(QPainter& painter, const QRectF& box, const QColor& colour) {
-    PaintBevel(painter, box, colour, colour);
+void PaintOutline(QPainter& painter, const QRectF& box, const QColor& colour, double zoom) {
+    PaintBevel(painter, box, colour, colour, zoom);
 }
 
-void PaintEtchedFrame(QPainter& painter, const QRectF& box, const QColor& dark, const QColor& light) {
+void PaintEtchedFrame(QPainter& painter, const QRectF& box, const QColor& dark, const QColor& light,
+                      double zoom) {
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DeviceBox outer = ToDevice(painter, box);
+    DeviceBox outer = ToDevice(painter, box, zoom);
     const int n = outer.line;
     // The dark outline one line short at the bottom right, the light one over it one line in from the top
     // left, so that the light line shows beside each dark one.

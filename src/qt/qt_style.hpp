@@ -10,4 +10,8 @@ namespace zanbarud {
 // tooltip keeps its text clear of its edge.
 QStyle* MakeProgramStyle();
 
+// The zoom of every window reaches what Qt draws by itself: the program's style's sizes (scroll bars, check
+// marks, frames, a tooltip's padding) and the application font of menus, tooltips and message boxes.
+void ZoomProgramLook(double zoom);
+
 }  // namespace zanbarud

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -21,8 +22,14 @@ inline std::string ToUtf8(const QString& text) {
 
 inline QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-// Twips to Qt's device-independent pixels (15 twips a pixel at 96 dpi; Qt scales for high-dpi screens).
-inline int Pixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+// Twips to Qt's device-independent pixels at a zoom (15 twips a pixel at 96 dpi and 100 %; Qt scales for
+// high-dpi screens).
+inline int Pixels(double twips, double zoom) { return static_cast<int>(std::lround(twips / 15.0 * zoom)); }
+
+// A length of the binding's own in pixels (a margin, a line) at a zoom, never below one pixel.
+inline int ZoomedPixels(int pixels, double zoom) {
+    return pixels <= 0 ? pixels : std::max(1, static_cast<int>(std::lround(pixels * zoom)));
+}
 
 // The windows keep line breaks as CR LF; Qt's widgets show LF.
 QString ToDisplayText(std::string_view text);

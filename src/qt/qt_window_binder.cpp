@@ -283,12 +283,14 @@ void WindowBinder::ForwardMouseMove() {
 
 void WindowBinder::ApplyGeometry() {
     if (window_ == nullptr) return;
-    const int border = kBorderPixelsBothSides;
-    const int width = std::max(1, Pixels(window_->Width()) - border);
-    const int height = std::max(1, Pixels(window_->Height()) - border);
+    const double zoom = binding_->Zoom();
+    const int border = ZoomedPixels(kBorderPixelsBothSides, zoom);
+    const int width = std::max(1, Pixels(window_->Width(), zoom) - border);
+    const int height = std::max(1, Pixels(window_->Height(), zoom) - border);
     widget_->setFixedSize(width, height);
-    int left = Pixels(window_->Left());
-    int top = Pixels(window_->Top());
+    // The windows place themselves on the screen as they measure it at the zoom (Application::ScreenWidth).
+    int left = Pixels(window_->Left(), zoom);
+    int top = Pixels(window_->Top(), zoom);
     // An edge the window never placed is centred on the screen, as a new window of the old platform was (the
     // main window places itself across only).
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -299,6 +301,20 @@ void WindowBinder::ApplyGeometry() {
     widget_->move(left, top);
     // A container that lay beyond a narrower window's edge may be in view now.
     RevealContainers();
+}
+
+void WindowBinder::Rezoom() {
+    if (window_ == nullptr || widget_ == nullptr) return;
+    ++applying_;
+    ApplyGeometry();
+    for (std::size_t i = 0; i < binders_.size(); ++i) {
+        ControlBinder& binder = *binders_[i];
+        if (binder.Alive() && binder.Created()) binder.Rezoom();
+    }
+    // The controls that come into view at the new size get their widgets, at the new zoom.
+    RevealContainers();
+    keyboard_->Rezoomed();
+    --applying_;
 }
 
 void WindowBinder::ApplyFlags() {

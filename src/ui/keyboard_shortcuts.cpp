@@ -22,6 +22,15 @@ constexpr ShortcutEntry kFixed[] = {
     {"Form5", ShortcutAction::Press, "Command2", {ShortcutModifier::None, ShortcutKey::Escape}},
 };
 
+// Every window's: a window's name here is left empty.
+constexpr ShortcutEntry kZoom[] = {
+    {{}, ShortcutAction::ZoomIn, {}, {ShortcutModifier::Ctrl, ShortcutKey::Equal}},
+    // Shift and the same key on most layouts, and the keypad's plus.
+    {{}, ShortcutAction::ZoomIn, {}, {ShortcutModifier::Ctrl, ShortcutKey::Plus}},
+    {{}, ShortcutAction::ZoomOut, {}, {ShortcutModifier::Ctrl, ShortcutKey::Minus}},
+    {{}, ShortcutAction::ZoomReset, {}, {ShortcutModifier::Ctrl, ShortcutKey::Digit0}},
+};
+
 // The controls numbered by a modifier and the digits: option buttons standing on the window itself whose
 // names begin so, counted from the top.
 struct NumberedRule {
@@ -54,11 +63,21 @@ std::string KeyCombinationText(const KeyCombination& keys) {
             return text + "P";
         case ShortcutKey::K:
             return text + "K";
+        case ShortcutKey::Equal:
+            return text + "=";
+        case ShortcutKey::Plus:
+            return text + "+";
+        case ShortcutKey::Minus:
+            return text + "-";
+        case ShortcutKey::Digit0:
+            return text + "0";
         default:
             break;
     }
     return text + std::to_string(static_cast<int>(keys.key) - static_cast<int>(ShortcutKey::Digit1) + 1);
 }
+
+std::span<const ShortcutEntry> ZoomShortcuts() { return kZoom; }
 
 std::vector<const Control*> NumberedPanelButtons(const Window& window) {
     std::vector<const Control*> buttons;
@@ -86,6 +105,7 @@ std::vector<WindowShortcut> WindowShortcuts(const Window& window) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         shortcuts.push_back({ShortcutAction::Press, buttons[i]->Name(), {kPanelButtons.modifier, Digit(i)}});
     }
+    for (const ShortcutEntry& entry : kZoom) shortcuts.push_back({entry.action, {}, entry.keys});
     return shortcuts;
 }
 

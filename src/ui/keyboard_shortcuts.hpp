@@ -29,6 +29,11 @@ enum class ShortcutKey : std::uint8_t {
     Digit9,
     // After the digits, so that the codes the web page sends for the others stay as they were.
     K,
+    // The zoom keys, after those the web page sends by their number.
+    Equal,
+    Plus,
+    Minus,
+    Digit0,
 };
 
 struct KeyCombination {
@@ -37,10 +42,10 @@ struct KeyCombination {
     friend bool operator==(const KeyCombination&, const KeyCombination&) = default;
 };
 
-// What a shortcut does: press a control of its window, through the same handler as the mouse's click, or
-// close the window as its close box (or Cancel) would.
-// Or open another window, named in the entry's control field, through Window::OpenWindow.
-enum class ShortcutAction : std::uint8_t { Press, Close, Open };
+// What a shortcut does: press a control of its window, through the same handler as the mouse's click, close
+// the window as its close box (or Cancel) would, open another window, named in the entry's control field,
+// through Window::OpenWindow, or zoom every window (ui/zoom.hpp).
+enum class ShortcutAction : std::uint8_t { Press, Close, Open, ZoomIn, ZoomOut, ZoomReset };
 
 // One fixed shortcut of a window.
 struct ShortcutEntry {
@@ -62,7 +67,11 @@ std::string KeyCombinationText(const KeyCombination& keys);
 // at one height in the order the window made them), at most nine; empty for any other window.
 std::vector<const Control*> NumberedPanelButtons(const Window& window);
 
-// A shortcut of one window: its fixed ones in the order of the table, then the numbered panel buttons.
+// The zoom keys of every window: Ctrl+= and Ctrl++ larger, Ctrl+- smaller, Ctrl+0 back to 100 %.
+std::span<const ShortcutEntry> ZoomShortcuts();
+
+// A shortcut of one window: its fixed ones in the order of the table, the numbered panel buttons, then the
+// zoom keys.
 struct WindowShortcut {
     ShortcutAction action;
     std::string control;  // empty when the shortcut closes the window

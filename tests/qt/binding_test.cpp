@@ -197,7 +197,7 @@ TEST_F(BindingTest, ListEntriesFollowTheControl) {
     auto* list = Widget<QListWidget>("List1");
     ASSERT_EQ(list->count(), 30);
     // Rows as high as the windows' layout counts them (the face's whole height and a pixel).
-    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), Pixels(kListRowTwips));
+    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), Pixels(kListRowTwips, 1));
     window.list.RemoveAll();
     EXPECT_EQ(list->count(), 0);
     window.list.AddItem("01");

@@ -63,7 +63,7 @@ TEST_F(NotesDrawerTest, EscClosesTheDrawer) {
     ladder->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(ladder, Qt::Key_Escape);
     EXPECT_EQ(Main().Find("Frame9")->Left(), -5800);
-    EXPECT_EQ(WidgetOf("Frame9")->x(), Pixels(-5800));
+    EXPECT_EQ(WidgetOf("Frame9")->x(), Pixels(-5800, 1));
 }
 
 }  // namespace

@@ -45,12 +45,15 @@ TEST(PictureFileTest, AnythingElseIsNoPicture) {
     }
 }
 
-TEST(PictureFileTest, ScreensTakeTheNextLargerDrawing) {
+TEST(PictureFileTest, ScreensAndZoomsTakeTheNextLargerDrawing) {
+    // The screen's ratio times the zoom: each zoom level on a screen of ratio 1 or 2 has its own drawing.
     const struct {
-        double ratio;
-        int scale;
-    } rows[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}, {4.0, 3}};
-    for (const auto& row : rows) EXPECT_EQ(PictureScaleFor(row.ratio), row.scale) << row.ratio;
+        double scale;
+        int drawn;
+    } rows[] = {{0.5, 100},   {1.0, 100},   {1.25, 125}, {1.3, 150},  {1.5, 150},
+                {1.75, 175},  {1.875, 200}, {2.0, 200},  {2.25, 225}, {2.5, 250},
+                {2.625, 275}, {3.0, 300},   {3.5, 350},  {4.0, 400},  {5.0, 400}};
+    for (const auto& row : rows) EXPECT_EQ(PictureScaleFor(row.scale), row.drawn) << row.scale;
 }
 
 // Every SVG of the sources is in the program at every scale, each drawing the size of the first times its
@@ -75,12 +78,12 @@ TEST_F(CompiledPicturesTest, EveryPictureAtEveryScale) {
     }
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QImage base = ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, 1));
+        const QImage base = ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, 100));
         ASSERT_FALSE(base.isNull());
         for (const int scale : kPictureScales) {
             const QImage drawn =
                 ReadPictureResource(QStringLiteral(":/icons/") + PictureFileName(name, scale));
-            EXPECT_EQ(drawn.size(), base.size() * scale) << scale;
+            EXPECT_EQ(drawn.size(), PictureSizeAt(base.size(), scale)) << scale;
         }
     }
 }

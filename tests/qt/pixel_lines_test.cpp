@@ -11,12 +11,12 @@ namespace {
 // A cell of 10 × 8 logical pixels painted at a scale and at an origin that may fall inside a device pixel,
 // as a widget's does at 1.5 when its logical position is odd.
 struct Painted {
-    Painted(double scale, double deviceOffset) : image(40, 40, QImage::Format_RGB32) {
+    Painted(double scale, double deviceOffset, double zoom = 1) : image(40, 40, QImage::Format_RGB32) {
         image.fill(Qt::black);
         image.setDevicePixelRatio(scale);
         QPainter painter(&image);
         painter.translate(deviceOffset / scale, deviceOffset / scale);
-        PaintBevel(painter, QRectF(0, 0, 10, 8), Qt::red, Qt::green);
+        PaintBevel(painter, QRectF(0, 0, 10 * zoom, 8 * zoom), Qt::red, Qt::green, zoom);
     }
     QRgb At(int x, int y) const { return image.pixel(x, y); }
     QImage image;
@@ -28,14 +28,18 @@ TEST(PixelLines, ABevelKeepsItsFourEdgesOnWholeDevicePixelsAtEveryScale) {
         double offset;                 // where the cell's origin falls, in device pixels
         int left, top, right, bottom;  // the device pixels inside the cell, right and bottom exclusive
         int line;
+        double zoom = 1;  // the window's zoom: the cell and its lines grow with it
     };
     const Case cases[] = {
-        {1, 0, 0, 0, 10, 8, 1},  {1.5, 0, 0, 0, 15, 12, 1},     {1.5, 0.5, 1, 1, 15, 12, 1},
-        {2, 0, 0, 0, 20, 16, 2}, {1.25, 0.25, 1, 1, 12, 10, 1}, {3, 0, 0, 0, 30, 24, 3},
+        {1, 0, 0, 0, 10, 8, 1},       {1.5, 0, 0, 0, 15, 12, 1},     {1.5, 0.5, 1, 1, 15, 12, 1},
+        {2, 0, 0, 0, 20, 16, 2},      {1.25, 0.25, 1, 1, 12, 10, 1}, {3, 0, 0, 0, 30, 24, 3},
+        {1, 0, 0, 0, 20, 16, 2, 2},   {1, 0, 0, 0, 15, 12, 1, 1.5},  {1.5, 0, 0, 0, 30, 24, 3, 2},
+        {2, 0, 0, 0, 30, 24, 3, 1.5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " offset " << c.offset);
-        const Painted cell(c.scale, c.offset);
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.scale << " offset " << c.offset << " zoom " << c.zoom);
+        const Painted cell(c.scale, c.offset, c.zoom);
         const int midX = (c.left + c.right) / 2;
         const int midY = (c.top + c.bottom) / 2;
         // Each edge, as thick as the scale makes one pixel, in its colour.

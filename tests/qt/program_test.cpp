@@ -139,8 +139,8 @@ TEST_F(ProgramTest, PanelSlidesInSeveralFramesAndRestsAtItsLeft) {
     // From −3735 in steps of 300 to 632.5 twips: a dozen frames, not a jump.
     EXPECT_GE(seen.size(), 5u);
     EXPECT_EQ(Main().Find("Frame10")->Left(), 632.5);
-    EXPECT_EQ(frame->x(), Pixels(632.5));
-    EXPECT_EQ(WidgetOf("Frame16")->x(), Pixels(-3615));
+    EXPECT_EQ(frame->x(), Pixels(632.5, 1));
+    EXPECT_EQ(WidgetOf("Frame16")->x(), Pixels(-3615, 1));
 }
 
 TEST_F(ProgramTest, PrintingWritesOneA4PageWithTheTitleAndEveryStep) {

@@ -190,6 +190,30 @@ class Walk {
         }
         Save(form1, QStringLiteral("form1_back"));
         SaveQuestion(form1);
+
+        // Zoomed by the keys, as a user zooms: Ctrl+= twice is 150 %, twice more 200 %, Ctrl+0 back to 100 %.
+        Zoom(form1, Qt::Key_Equal, 2);
+        Save(form1, QStringLiteral("form1_zoom150"));
+        Click(form1, "Label30");
+        if (Window* form3 = Find("Form3")) {
+            Save(*form3, QStringLiteral("form3_misc_zoom150"));
+            form3->RequestClose();
+            Spin(200);
+        }
+        Zoom(form1, Qt::Key_Equal, 2);
+        Save(form1, QStringLiteral("form1_zoom200"));
+        Zoom(form1, Qt::Key_0, 1);
+    }
+
+    void Zoom(Window& window, Qt::Key key, int times) {
+        QWidget* top = binding_.WidgetOf(window);
+        if (top == nullptr) return;
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top))
+            std::fprintf(stderr, "not active: %s\n", window.Name().c_str());
+        Spin(100);
+        for (int i = 0; i < times; ++i) QTest::keyClick(top, key, Qt::ControlModifier);
+        Spin(700);
     }
 
     // The print icon's question as the desktop's message box asks it, with Qt's Arabic buttons: the walk's

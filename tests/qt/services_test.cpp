@@ -212,9 +212,13 @@ TEST(FontsTest, TheOldDefaultFaceAndMissingFacesBecomeTheControlFace) {
     for (const Row& row : rows) {
         EXPECT_EQ(ResolveFontFamily(row.name, row.role), QString::fromLatin1(row.expected)) << row.name;
     }
-    EXPECT_EQ(FontPixelSize(8.25), 11);
-    EXPECT_EQ(FontPixelSize(7.5), 10);
-    EXPECT_EQ(FontPixelSize(12), 16);
+    EXPECT_EQ(FontPixelSize(8.25, 1), 11);
+    EXPECT_EQ(FontPixelSize(7.5, 1), 10);
+    EXPECT_EQ(FontPixelSize(12, 1), 16);
+    // Zoomed, the nearest whole pixel of the zoomed size.
+    EXPECT_EQ(FontPixelSize(8.25, 1.5), 17);
+    EXPECT_EQ(FontPixelSize(8.25, 2), 22);
+    EXPECT_EQ(FontPixelSize(12, 1.25), 20);
 }
 
 TEST(TextTest, PositionsCountCharactersNotUtf16UnitsAndCrLfAsTwo) {

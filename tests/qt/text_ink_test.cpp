@@ -1,7 +1,8 @@
 // Whether any letter of a list row or a caption is cut by the box it is drawn in: each text is drawn again,
 // as its widget draws it, into a box grown away from the side the text is anchored to, so that it lands on
 // the same pixels unclipped; ink that falls outside the original box is what the box cuts. The test runs at
-// each scale factor the program is shown at (QT_SCALE_FACTOR, one ctest entry per scale).
+// each scale factor the program is shown at (QT_SCALE_FACTOR, one ctest entry per scale), and at each of
+// them at every zoom level of the windows.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include "program_fixture.hpp"
 #include "qt/qt_pixel_lines.hpp"
+#include "ui/zoom.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -100,7 +102,7 @@ QMargins GrowthFor(Qt::Alignment alignment, Qt::LayoutDirection direction, bool 
 // A caption's ink outside its label: a plain twin of the label (the same text, face, alignment, margins and
 // wrapping, without the border) in the grown box. A bordered label's border is drawn over its edge and
 // hides what lies beneath as a clip would.
-int CaptionInkOutside(const QLabel& label, bool bordered) {
+int CaptionInkOutside(const QLabel& label, bool bordered, double zoom) {
     const QMargins grow = GrowthFor(label.alignment(), label.layoutDirection(), label.wordWrap());
     QLabel twin;
     twin.setTextFormat(Qt::PlainText);
@@ -121,7 +123,7 @@ int CaptionInkOutside(const QLabel& label, bool bordered) {
     twin.render(&canvas.painter, QPoint(), QRegion(), QWidget::DrawChildren);
     canvas.painter.end();
     const QRectF box(fraction + QPointF(grow.left(), grow.top()) * ratio, QSizeF(label.size()) * ratio);
-    return InkOutside(canvas.image, box, bordered ? DeviceLineWidth(ratio) : 0);
+    return InkOutside(canvas.image, box, bordered ? DeviceLineWidth(ratio * zoom) : 0);
 }
 
 // A row's ink outside its row: the list's own delegate draws the row into a box as wide and grown above and
@@ -146,7 +148,7 @@ int RowInkOutside(QListWidget& list, int row) {
     return InkOutside(canvas.image, box, 0);
 }
 
-class TextInkTest : public ProgramTest {
+class TextInkTest : public ProgramTest, public ::testing::WithParamInterface<int> {
   protected:
     // Every control of the window gets its widget (the panels out of view too), then every shown caption and
     // every row of every shown list is checked.
@@ -158,8 +160,8 @@ class TextInkTest : public ProgramTest {
         for (const QLabel* label : top->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(top) || label->text().trimmed().isEmpty()) continue;
             const auto* model = window.FindAs<Label>(label->objectName().toStdString());
-            const int ink =
-                CaptionInkOutside(*label, model != nullptr && model->Border() == BorderStyle::FixedSingle);
+            const int ink = CaptionInkOutside(
+                *label, model != nullptr && model->Border() == BorderStyle::FixedSingle, binding.Zoom());
             if (ink > 0) Cut(window, label->objectName(), label->text(), ink, when);
         }
         for (QListWidget* list : top->findChildren<QListWidget*>()) {
@@ -176,7 +178,8 @@ class TextInkTest : public ProgramTest {
         const std::string place =
             window.Name() + "." + control.toStdString() + " \"" + text.toStdString() + "\"";
         if (!reported_.insert(place).second) return;
-        ADD_FAILURE() << place << " loses " << ink << " device pixels of ink (" << when << ")";
+        ADD_FAILURE() << place << " loses " << ink << " device pixels of ink (" << when << ", zoom "
+                      << app.ZoomPercent() << " %)";
     }
 
     // Clicks a control of the main window and returns the window it opens.
@@ -189,7 +192,9 @@ class TextInkTest : public ProgramTest {
     std::set<std::string> reported_;
 };
 
-TEST_F(TextInkTest, EveryRowAndCaptionOfTheWindowsHoldsItsWholeText) {
+TEST_P(TextInkTest, EveryRowAndCaptionOfTheWindowsHoldsItsWholeText) {
+    app.SetZoomPercent(GetParam());
+    Spin(20);
     auto* sectors = As<QListWidget>("Combo3");
     auto* scales = As<QListWidget>("Combo1");
     ASSERT_NE(sectors, nullptr);
@@ -231,6 +236,11 @@ TEST_F(TextInkTest, EveryRowAndCaptionOfTheWindowsHoldsItsWholeText) {
         CheckWindow(*form3, "category " + std::to_string(category));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoom, TextInkTest, ::testing::ValuesIn(kZoomLevels),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param) + "Percent";
+                         });
 
 }  // namespace
 }  // namespace zanbarud::testing

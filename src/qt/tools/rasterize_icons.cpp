@@ -62,12 +62,13 @@ int main(int argc, char** argv) {
         if (!renderer.isValid()) return Fail(QStringLiteral("%1: not a valid SVG").arg(path));
         const QSize size = renderer.defaultSize();
         for (const int scale : zanbarud::kPictureScales) {
-            QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+            const QSize drawn = zanbarud::PictureSizeAt(size, scale);
+            QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             {
                 QPainter painter(&image);
                 painter.setRenderHint(QPainter::Antialiasing);
-                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size * scale)));
+                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
             }
             const QString name = zanbarud::PictureFileName(file.completeBaseName(), scale);
             if (!Write(output, name, image)) return Fail(QStringLiteral("cannot write %1").arg(name));
