@@ -272,8 +272,10 @@ void WindowBinder::CloseRequested() {
 void WindowBinder::Moved() {
     // Only a shown window stands anywhere; a hidden one's position is the one it is to be shown at.
     if (window_ == nullptr || widget_ == nullptr || !widget_->isVisible()) return;
+    // In the window's own twips, which the zoom enlarges (Application::ScreenWidth).
     const QPoint at = widget_->pos();
-    window_->PlacedAt(at.x() * 15.0, at.y() * 15.0);
+    const double zoom = binding_->Zoom();
+    window_->PlacedAt(at.x() * 15.0 / zoom, at.y() * 15.0 / zoom);
 }
 
 void WindowBinder::ForwardMouseMove() {
