@@ -178,7 +178,16 @@ class ListBox : public ListControl {
     // nothing, so a handler that scrolls other lists to follow this one is not called back by them.
     void UserScrolled(int top);
 
+    // Whether rows that end in an amount set apart by spaces (platform/amount_rows.hpp) show the amounts as
+    // a column of their own, at the list's far end with their last digits under one another. The rows' texts
+    // stay as written.
+    bool AmountColumn() const { return amountColumn_; }
+    void SetAmountColumn(bool amountColumn);
+
     Handler OnScroll;
+
+  private:
+    bool amountColumn_ = false;
 };
 
 enum class ComboStyle : std::uint8_t {

@@ -96,6 +96,8 @@ void ListControl::SetTopIndex(int index) {
 ListBox::ListBox(Window& window, std::string name, Control* container)
     : ListControl(window, std::move(name), ControlKind::ListBox, container) {}
 
+void ListBox::SetAmountColumn(bool amountColumn) { Assign(amountColumn_, amountColumn, Property::Style); }
+
 void ListBox::UserScrolled(int top) {
     SetTopIndex(top);
     // A position outside the list left TopIndex where it was.

@@ -26,7 +26,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "platform/amount_rows.hpp"
 #include "platform/utf8.hpp"
 #include "qt/picture_files.hpp"
 #include "qt/qt_accessibility.hpp"
@@ -964,6 +966,11 @@ class ListBoxBinder : public ControlBinder {
             case Property::TopIndex:
                 list_->verticalScrollBar()->setValue(Model().TopIndex());
                 break;
+            case Property::Style:
+                // Whether the rows show their amounts as a column.
+                list_->viewport()->update();
+                ControlBinder::Apply(property);
+                break;
             default:
                 ControlBinder::Apply(property);
         }
@@ -1007,6 +1014,7 @@ class RowDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         QStyleOptionViewItem option = given;
         initStyleOption(&option, index);
+        if (PaintAmountRow(painter, option, index)) return;
         if ((option.state & QStyle::State_HasFocus) || option.features != QStyleOptionViewItem::HasDisplay ||
             !option.icon.isNull()) {
             QStyledItemDelegate::paint(painter, given, index);
@@ -1054,6 +1062,54 @@ class RowDelegate : public QStyledItemDelegate {
     }
 
   private:
+    // A row of a label and an amount in a list that shows its amounts as a column: the label from the row's
+    // start, the amount at its far end in a column as wide as the list's widest amount, its last digit at
+    // the column's right edge. False for any other row, which is drawn as a whole.
+    bool PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const {
+        const auto* list = dynamic_cast<const ListBox*>(binder_.GetControl());
+        if (list == nullptr || !list->AmountColumn()) return false;
+        const std::string text = ToUtf8(option.text);
+        const std::optional<AmountRow> row = SplitAmountRow(text);
+        if (!row) return false;
+        const QFontMetrics metrics(option.font);
+        int column = 0;
+        for (int i = 0; i < index.model()->rowCount(); ++i) {
+            const std::string other = ToUtf8(index.model()->index(i, 0).data().toString());
+            if (const std::optional<AmountRow> split = SplitAmountRow(other))
+                column = std::max(column, metrics.horizontalAdvance(ToQString(split->amount)));
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+        const int gap = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+        const bool rightToLeft = option.direction == Qt::RightToLeft;
+        const QRect amountBox =
+            rightToLeft ? QRect(textRect.left(), textRect.top(), column, textRect.height())
+                        : QRect(textRect.right() - column + 1, textRect.top(), column, textRect.height());
+        const QRect labelBox = rightToLeft ? textRect.adjusted(column + gap, 0, 0, 0)
+                                           : textRect.adjusted(0, 0, -(column + gap), 0);
+
+        painter->save();
+        painter->setClipRect(option.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        QPalette::ColorGroup group =
+            (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->setPen(option.palette.color(
+            group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        painter->setLayoutDirection(option.direction);
+        const Qt::Alignment start = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+        painter->drawText(labelBox, Qt::AlignVCenter | Qt::AlignAbsolute | start,
+                          metrics.elidedText(ToQString(row->label), Qt::ElideRight, labelBox.width()));
+        painter->drawText(amountBox, Qt::AlignVCenter | Qt::AlignAbsolute | Qt::AlignRight,
+                          ToQString(row->amount));
+        painter->restore();
+        return true;
+    }
+
     const ControlBinder& binder_;
 };
 

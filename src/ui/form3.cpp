@@ -89,6 +89,8 @@ Form3::Form3(Application& app, Services& services)
         list->SetBackColor(kValueBack);
         list->SetForeColor(kValueText);
     }
+    // The fixed rewards' rows pad their amounts with spaces to line them up.
+    listR3_.SetAmountColumn(true);
 
     // Step details: four rows of two caption and value pairs. The captions are wide enough for "انتداب
     // خارجي" with a margin inside their border; the figures are short.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "control_lookup.hpp"
+#include "platform/amount_rows.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
 
@@ -81,6 +83,25 @@ TEST_F(Form3Test, LayoutIsThatOfTheWindowDesign) {
         EXPECT_LE(c->Left() + c->Width(), c->Container()->Width());
         EXPECT_LE(c->Top() + c->Height(), c->Container()->Height());
     }
+}
+
+// The fixed rewards' rows keep their spaces (the script prints them as written); the list shows their amounts
+// as a column, each row's amount being its reward.
+TEST_F(Form3Test, TheRewardsListShowsEachRowsAmountAsAColumn) {
+    const auto& rewards = Get<ListBox>("listR3");
+    EXPECT_TRUE(rewards.AmountColumn());
+    for (const int sub : {0, 1}) {
+        Pick("listR2", sub);
+        ASSERT_GT(rewards.ListCount(), 8);
+        for (int i = 0; i < rewards.ListCount(); ++i) {
+            SCOPED_TRACE(rewards.List(i));
+            const std::optional<AmountRow> row = SplitAmountRow(rewards.List(i));
+            ASSERT_TRUE(row.has_value());
+            EXPECT_EQ(row->amount, std::to_string(rewards.ItemData(i)));
+            EXPECT_NE(row->label.back(), ' ');
+        }
+    }
+    for (const char* list : {"listR1", "listR2", "listR4"}) EXPECT_FALSE(Get<ListBox>(list).AmountColumn());
 }
 
 TEST_F(Form3Test, OpensOnTheFirstImamWithHisRewardAsBasicSalary) {
