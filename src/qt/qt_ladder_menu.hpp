@@ -8,7 +8,10 @@ namespace zanbarud {
 
 class ControlBinder;
 class Form1;
+struct PrintedPage;
 
+// The career window's tables (Form6's List2 and List3 columns) take the same menu for the page in view,
+// without the career command, and copy with "نسخ الجدول".
 // The context menu of the ladder's columns List3(0), List3(1) and List3(2) of the main window:
 // "معاينة قبل الطباعة" previews the page the printer icon prints, "حفظ كملف PDF" writes that page into a PDF
 // file the user names, "نسخ السلم" puts the whole ladder with its headings on the clipboard as a table.
@@ -19,6 +22,7 @@ void AttachLadderMenu(ControlBinder& binder);
 // What the menu's commands do, for the menu and the tests.
 // A modal preview of the page, over `parent`.
 void PreviewLadderPage(const Form1& form, QWidget* parent);
+void PreviewPage(const PrintedPage& page, QWidget* parent);
 // Writes the page into the PDF file; false when the file cannot be written.
 bool SaveLadderPdf(const Form1& form, const QString& file);
 

@@ -89,6 +89,43 @@ TEST_F(LadderMenuTest, TheCareerCommandOpensItsWindowOnTheSelectedStep) {
     EXPECT_TRUE(watcher.Boxes().empty());
 }
 
+// The career window's tables take the same menu for their own page, and copy their own table.
+TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
+    ASSERT_TRUE(Main().OpenWindow("Form6"));
+    Spin(50);
+    Window* career = Shown("Form6");
+    ASSERT_NE(career, nullptr);
+    auto* rows = qobject_cast<QListWidget*>(WidgetIn(*career, "List2(3)"));
+    ASSERT_NE(rows, nullptr);
+    const QPoint at = rows->visualItemRect(rows->item(0)).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, rows->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(rows->viewport(), &request);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList commands;
+    for (const QAction* action : menu->actions()) commands.push_back(action->text());
+    EXPECT_EQ(commands, QStringList({QString::fromUtf8("معاينة قبل الطباعة"),
+                                     QString::fromUtf8("حفظ كملف PDF"), QString::fromUtf8("نسخ الجدول")}));
+    ASSERT_TRUE(Choose(menu, "نسخ الجدول"));
+    const QString table = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(
+        table.startsWith(QString::fromUtf8("السنة\tالمرتبة\tالدرجة\tالأساسي\tالصافي\tمع غلاء المعيشة\r\n")));
+    EXPECT_EQ(table.count(QStringLiteral("\r\n")), 12);  // the headings and years 0 … 10
+    EXPECT_TRUE(watcher.Boxes().empty());
+
+    // The PDF command writes the page the print button prints.
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    const QString file = folder.filePath("career");
+    watcher.AnswerFileDialog(file);
+    QApplication::sendEvent(rows->viewport(), &request);
+    ASSERT_TRUE(Choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), "حفظ كملف PDF"));
+    ASSERT_TRUE(QFile::exists(file + ".pdf"));
+    const QString page = PdfText(file + ".pdf");
+    for (const char* words : {"موظف رسمي", "المرتبة السادسة", "مع غلاء المعيشة", "8100"}) {
+        EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
+    }
+}
+
 TEST_F(LadderMenuTest, PreviewShowsThePrintedPageWithoutThePrintQuestion) {
     int pages = -1;
     watcher.ExpectDialog("QPrintPreviewDialog", [&pages](QDialog& dialog) {
