@@ -1047,13 +1047,7 @@ class RowDelegate : public QStyledItemDelegate {
         }
 
         painter->save();
-        painter->setClipRect(option.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-        QPalette::ColorGroup group =
-            (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
-        painter->setPen(option.palette.color(
-            group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        PaintRowBackground(painter, option, style);
         const QRect box =
             QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment & Qt::AlignVertical_Mask,
                                 QSizeF(widthUsed, height).toSize(), textRect);
@@ -1062,6 +1056,18 @@ class RowDelegate : public QStyledItemDelegate {
     }
 
   private:
+    // The row's background as the style draws it (its selection too), clipped to the row, and the pen of its
+    // text; the painter is saved by the caller.
+    static void PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option, QStyle* style) {
+        painter->setClipRect(option.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+        QPalette::ColorGroup group =
+            (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->setPen(option.palette.color(
+            group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    }
+
     // A row of a label and an amount in a list that shows its amounts as a column: the label from the row's
     // start, the amount at its far end in a column as wide as the list's widest amount, its last digit at
     // the column's right edge. False for any other row, which is drawn as a whole.
@@ -1092,13 +1098,7 @@ class RowDelegate : public QStyledItemDelegate {
                                            : textRect.adjusted(0, 0, -(column + gap), 0);
 
         painter->save();
-        painter->setClipRect(option.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-        QPalette::ColorGroup group =
-            (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
-        painter->setPen(option.palette.color(
-            group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        PaintRowBackground(painter, option, style);
         painter->setFont(option.font);
         painter->setLayoutDirection(option.direction);
         const Qt::Alignment start = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;

@@ -20,8 +20,9 @@ namespace {
 // A window's Width and Height are its size as the layout was designed: the client area is smaller by the
 // fixed single border, 75 twips (5 pixels) across both sides. The title bar is not counted — the main
 // window's right-hand panel, 7095 twips high, fills a window 7170 high, as its 5700-twip width fills the 5775
-// of the narrow layout — so the window manager's title bar comes on top of it.
-constexpr int kBorderPixelsBothSides = 5;
+// of the narrow layout — so the window manager's title bar comes on top of it. The client area is rounded as
+// the controls' edges are, so that a zoomed panel that fills it still ends on its edge.
+constexpr double kBorderTwipsBothSides = 75;
 
 class FormWidget : public QWidget {
   public:
@@ -286,9 +287,9 @@ void WindowBinder::ForwardMouseMove() {
 void WindowBinder::ApplyGeometry() {
     if (window_ == nullptr) return;
     const double zoom = binding_->Zoom();
-    const int border = ZoomedPixels(kBorderPixelsBothSides, zoom);
-    const int width = std::max(1, Pixels(window_->Width(), zoom) - border);
-    const int height = std::max(1, Pixels(window_->Height(), zoom) - border);
+    const int border = Pixels(kBorderTwipsBothSides, zoom);
+    const int width = std::max(1, Pixels(window_->Width() - kBorderTwipsBothSides, zoom));
+    const int height = std::max(1, Pixels(window_->Height() - kBorderTwipsBothSides, zoom));
     widget_->setFixedSize(width, height);
     // The windows place themselves on the screen as they measure it at the zoom (Application::ScreenWidth).
     int left = Pixels(window_->Left(), zoom);

@@ -91,6 +91,18 @@ TEST_F(ZoomTest, TheKeysZoomTheMainWindowInItsProportionsAndCtrlZeroBringsItBack
         EXPECT_NEAR(top->width(), size100.width() * zoom, 5 * zoom);
         EXPECT_NEAR(top->height(), size100.height() * zoom, 5 * zoom);
         ExpectZoomed(at100, zoom);
+        // What filled the window to its edge at 100 % still ends there, not a pixel past it.
+        for (auto it = at100.begin(); it != at100.end(); ++it) {
+            QWidget* widget = top->findChild<QWidget*>(it.key());
+            if (widget == nullptr || widget->parentWidget() != top) continue;
+            const QRect before = it.value().geometry;
+            if (before.bottom() < size100.height() && before.top() < size100.height()) {
+                EXPECT_LT(widget->geometry().bottom(), top->height()) << it.key().toStdString();
+            }
+            if (before.right() < size100.width() && before.left() < size100.width()) {
+                EXPECT_LT(widget->geometry().right(), top->width()) << it.key().toStdString();
+            }
+        }
     }
 
     Press(Qt::Key_0);
