@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controls.hpp"
+#include "platform/life_token.hpp"
 #include "platform/window.hpp"
 
 namespace zanbarud {
@@ -21,15 +22,6 @@ class WindowBinder;
 class TimerBinder;
 class WindowKeyboard;
 class WindowAccessibility;
-
-// Tells a binder that its control (or window) is being destroyed: the observer slot holds the only copy,
-// so the token dies with the control.
-struct LifeToken {
-    std::function<void()> gone;
-    ~LifeToken() {
-        if (gone) gone();
-    }
-};
 
 class ControlBinder {
   public:

@@ -47,7 +47,7 @@ namespace zanbarud {
 ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&control), owner_(&owner) {}
 
 ControlBinder::~ControlBinder() {
-    if (const std::shared_ptr<LifeToken> token = token_.lock()) token->gone = nullptr;
+    Disarm(token_);
     if (control_ != nullptr) control_->SetObserver(nullptr);
     delete widget_.data();
 }

@@ -78,7 +78,7 @@ WindowBinder::WindowBinder(QtBinding& binding, Window& window)
 }
 
 WindowBinder::~WindowBinder() {
-    if (const std::shared_ptr<LifeToken> token = token_.lock()) token->gone = nullptr;
+    Disarm(token_);
     if (window_) window_->SetObserver(nullptr);
     binders_.clear();
     delete widget_.data();

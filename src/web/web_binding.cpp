@@ -17,6 +17,7 @@ namespace zanbarud::web {
 ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&control), owner_(&owner) {}
 
 ControlBinder::~ControlBinder() {
+    Disarm(token_);
     if (control_ != nullptr) control_->SetObserver(nullptr);
     if (element_ != 0) {
         owner_->Binding().Unregister(element_);
@@ -191,6 +192,7 @@ WindowBinder::WindowBinder(WebBinding& binding, Window& window) : binding_(&bind
 }
 
 WindowBinder::~WindowBinder() {
+    Disarm(token_);
     binders_.clear();
     if (window_ != nullptr) window_->SetObserver(nullptr);
     DropElement(element_);

@@ -7,6 +7,7 @@
 
 #include "platform/application.hpp"
 #include "platform/control.hpp"
+#include "platform/life_token.hpp"
 #include "platform/window.hpp"
 #include "web/dom.hpp"
 
@@ -17,14 +18,6 @@ class Timer;
 namespace zanbarud::web {
 
 class WindowBinder;
-
-// Tells a binder that its control or window is being destroyed: the observer slot holds the only copy.
-struct LifeToken {
-    std::function<void()> gone;
-    ~LifeToken() {
-        if (gone) gone();
-    }
-};
 
 // One control's element. Each kind of control has its own binder (control_binders.cpp); the base copies
 // what every kind shares.
