@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,14 @@ struct MessageRequest {
 class MessageBoxService {
   public:
     virtual ~MessageBoxService() = default;
+    // Returns once the box is answered where a box can wait (the desktop). A page cannot wait: there Show
+    // returns at once, so only an OK box that ends its handler may be shown this way.
     virtual MessageAnswer Show(const MessageRequest& request) = 0;
+    // A question whose answer decides what follows: `then` runs with the answer, at once where a box can
+    // wait, or once the user has answered in a page.
+    virtual void Ask(const MessageRequest& request, std::function<void(MessageAnswer)> then) {
+        then(Show(request));
+    }
 };
 
 // The system clipboard, plain text only.

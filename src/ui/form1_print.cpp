@@ -46,9 +46,9 @@ void Form1::PrintScale() {
     question.title = std::string(kProgramTitle);
     question.buttons = MessageButtons::YesNo;
     question.icon = MessageIcon::Question;
-    if (services_.messages.Show(question) != MessageAnswer::Yes) return;
-
-    PrintPage(LadderPage(), services_.printer);
+    services_.messages.Ask(question, [this](MessageAnswer answer) {
+        if (answer == MessageAnswer::Yes) PrintPage(LadderPage(), services_.printer);
+    });
 }
 
 }  // namespace zanbarud

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,50 @@ TEST_F(Form1PrintTest, CopyingTheLadderPutsItsTableOnTheClipboardAndSaysSo) {
     EXPECT_EQ(services.messages.Shown().back().request.text, "تم النسخ");
     EXPECT_EQ(services.messages.Shown().back().request.title, kProgramTitle);
 }
+
+// A box that cannot wait for its answer, as in a page: the question is kept with what follows it, and the
+// user answers later.
+class LaterAnswers : public MessageBoxService {
+  public:
+    MessageAnswer Show(const MessageRequest& request) override {
+        if (request.buttons == MessageButtons::YesNo)
+            ADD_FAILURE() << "waited for an answer: " << request.text;
+        return MessageAnswer::Ok;
+    }
+    void Ask(const MessageRequest&, std::function<void(MessageAnswer)> then) override {
+        pending.push_back(std::move(then));
+    }
+    std::vector<std::function<void(MessageAnswer)>> pending;
+};
+
+struct LaterCase {
+    const char* name;
+    MessageAnswer answer;
+    int documents;
+};
+
+class PrintAnsweredLater : public ::testing::TestWithParam<LaterCase> {};
+
+TEST_P(PrintAnsweredLater, PrintsOnlyOnceAnsweredYes) {
+    FakeServices fakes(DateTime{2026, 12, 22, 12, 0, 0});
+    LaterAnswers box;
+    Services services{fakes.clock,   fakes.calendar, box,         fakes.clipboard,
+                      fakes.printer, fakes.shell,    fakes.beeper};
+    Application app;
+    RecordingWindows windows;
+    Form1 form(app, services, windows);
+    form.Show();
+    Require<Picture>(form, "Image5").Click();
+    ASSERT_EQ(box.pending.size(), 1u);
+    EXPECT_EQ(fakes.printer.Documents(), 0) << "printed before the answer";
+    box.pending.front()(GetParam().answer);
+    EXPECT_EQ(fakes.printer.Documents(), GetParam().documents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PrintAnsweredLater,
+                         ::testing::Values(LaterCase{"Yes", MessageAnswer::Yes, 1},
+                                           LaterCase{"No", MessageAnswer::No, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zanbarud::testing
