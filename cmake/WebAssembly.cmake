@@ -3,10 +3,12 @@
 set(ZANBARUD_BUILD_GUI OFF CACHE BOOL "" FORCE)
 set(ZANBARUD_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 
-# Emscripten compiles C++ exception handling out unless asked to keep it, and the command line reports
-# bad input by exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Emscripten compiles C++ exception handling out unless asked to keep it. The command line reports bad
+# input by exceptions, and the tests catch them, so src/app and tests/ keep it (ZANBARUD_WEB_EXCEPTIONS),
+# and so do the programs for node. The layers below throw and catch nothing: without it every call that
+# could unwind through a destructor goes through a trampoline in JavaScript, which made the browser's
+# module a third larger and its first screen slower to build.
+set(ZANBARUD_WEB_EXCEPTIONS -fexceptions)
 
 # Where the site and the node launcher go: build/web/ beside the preset's own build folder.
 set(ZANBARUD_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "The static site the web build writes")
@@ -14,7 +16,7 @@ set(ZANBARUD_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "The stat
 # A program that runs under node as a command does: the machine's files (-sNODERAWFS), its exit status
 # (-sEXIT_RUNTIME) and its environment variables (node_environment.js).
 function(zanbarud_node_program target)
-  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  target_link_options(${target} PRIVATE ${ZANBARUD_WEB_EXCEPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/web/node_environment.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/node_environment.js)

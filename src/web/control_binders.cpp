@@ -215,8 +215,8 @@ class ComboBoxBinder : public ControlBinder {
                 ShowEntries(element_, combo_);
                 break;
             case Property::ItemAdded:
+                // The page keeps the drop-down's selection as it was.
                 AppendEntry(element_, combo_.List(combo_.ListCount() - 1));
-                SelectEntry(element_, combo_.ListIndex());
                 break;
             case Property::ListIndex:
             case Property::Text:

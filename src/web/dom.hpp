@@ -27,6 +27,10 @@ enum class Gesture : int {
 // Element ids are numbers the binding hands out; 0 is the page's desktop.
 int NewElementId();
 
+// The changes below reach the page in batches: Flush applies those made since the last one. The binding
+// flushes when its call from the page returns, and before the page waits for the user or reads the DOM.
+void Flush();
+
 void MakeElement(int id, int parent, std::string_view tag, std::string_view className);
 void DropElement(int id);
 void SetStyle(int id, std::string_view property, std::string_view value);
@@ -47,6 +51,10 @@ void AppendEntry(int id, std::string_view text);
 void SelectEntry(int id, int index);
 void ScrollToEntry(int id, int top, double rowPixels);
 void SetChecked(int id, bool checked);
+
+// A context menu of these commands (one per line) on the element, also opened by a long press; the chosen
+// one comes back as a LadderCommand gesture of the element.
+void AttachMenu(int id, std::string_view commands);
 
 // Tells the page which elements of a window are its close box and its client area.
 void JoinWindowParts(int window, int close, int client);

@@ -38,9 +38,15 @@ Page* page = nullptr;
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void zw_gesture(int element, int kind, int a, int b, const char* text) {
     if (page != nullptr) page->binding.Gesture(element, kind, a, b, text);
+    web::Flush();
+}
+EMSCRIPTEN_KEEPALIVE void zw_answer(int code) {
+    if (page != nullptr) page->messages.Answered(code);
+    web::Flush();
 }
 EMSCRIPTEN_KEEPALIVE void zw_frame(double now) {
     if (page != nullptr) page->binding.Frame(now);
+    web::Flush();
 }
 }
 
@@ -65,5 +71,7 @@ int main() {
         }
     }
     page->binding.Sync();
+    // The whole first screen reaches the page in one batch.
+    web::Flush();
     return 0;
 }

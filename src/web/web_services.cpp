@@ -6,13 +6,17 @@
 
 #include "ui/form1.hpp"
 #include "ui/print_page.hpp"
+#include "web/dom.hpp"
 #include "web/style.hpp"
 #include "web/web_binding.hpp"
 
 // clang-format off
-EM_ASYNC_JS(int, zw_message_box, (const char* title, const char* text, int yesNo), {
-    return await ZW.messageBox(UTF8ToString(title), UTF8ToString(text), yesNo, "نعم", "لا", "موافق");
+EM_JS(void, zw_message_box, (const char* title, const char* text, int yesNo), {
+    ZW.messageBox(UTF8ToString(title), UTF8ToString(text), yesNo, "نعم", "لا", "موافق").then(function (code) {
+        Module._zw_answer(code);
+    });
 });
+EM_JS(void, zw_report, (const char* text), { console.error(UTF8ToString(text)); });
 EM_JS(void, zw_copy, (const char* text), { ZW.copy(UTF8ToString(text)); });
 EM_JS(void, zw_open, (const char* address), { ZW.open(UTF8ToString(address)); });
 EM_JS(void, zw_beep, (), { ZW.beep(); });
@@ -23,18 +27,47 @@ EM_JS(void, zw_print_text, (double x, double y, double size, const char* text), 
 EM_JS(void, zw_print_end, (const char* family, int bold, const char* colour), {
     ZW.print(ZW.printTexts, UTF8ToString(family), bold, UTF8ToString(colour));
 });
-EM_JS(void, zw_ladder_menu, (int id, const char* labels), { ZW.ladderMenu(id, UTF8ToString(labels).split("\n")); });
 // clang-format on
 
 namespace zanbarud::web {
 
 MessageAnswer WebMessageBox::Show(const MessageRequest& request) {
+    const bool question = request.buttons == MessageButtons::YesNo;
+    // A fault of the window logic, made loud: the browser test fails on any console error.
+    if (question) zw_report(("a question shown without a continuation: " + request.text).c_str());
+    Open({request, nullptr});
+    return question ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+void WebMessageBox::Ask(const MessageRequest& request, std::function<void(MessageAnswer)> then) {
+    Open({request, std::move(then)});
+}
+
+void WebMessageBox::Open(Box box) {
     binding_.EnterModal();
-    const int answer = zw_message_box(request.title.c_str(), request.text.c_str(),
-                                      request.buttons == MessageButtons::YesNo ? 1 : 0);
+    boxes_.push_back(std::move(box));
+    if (boxes_.size() == 1) ShowFront();
+}
+
+void WebMessageBox::ShowFront() {
+    // The windows as they stand when the box opens.
+    Flush();
+    const MessageRequest& request = boxes_.front().request;
+    zw_message_box(request.title.c_str(), request.text.c_str(),
+                   request.buttons == MessageButtons::YesNo ? 1 : 0);
+}
+
+void WebMessageBox::Answered(int code) {
+    if (boxes_.empty()) return;
+    Box box = std::move(boxes_.front());
+    boxes_.pop_front();
     binding_.LeaveModal();
-    if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    return answer == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+    MessageAnswer answer = MessageAnswer::Ok;
+    if (box.request.buttons == MessageButtons::YesNo)
+        answer = code == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+    if (box.then) box.then(answer);
+    binding_.Sync();
+    if (!boxes_.empty()) ShowFront();
 }
 
 void WebClipboard::Clear() { zw_copy(""); }
@@ -48,6 +81,7 @@ void WebPrinter::PrintText(double xCm, double yCm, std::string_view text) {
 }
 
 void WebPrinter::EndDocument() {
+    Flush();
     zw_print_begin();
     for (const Text& t : texts_) zw_print_text(t.x, t.y, t.size, t.text.c_str());
     texts_.clear();
@@ -67,7 +101,7 @@ constexpr const char* kLadderCommands = "طباعة السلم\nحفظ كملف 
 
 void SetLadderServices(Services* services) { ladderServices = services; }
 
-void AttachLadderMenu(int element) { zw_ladder_menu(element, kLadderCommands); }
+void AttachLadderMenu(int element) { AttachMenu(element, kLadderCommands); }
 
 void RunLadderCommand(ListBox& column, int command) {
     auto* form = dynamic_cast<Form1*>(&column.OwnerWindow());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,15 +12,28 @@ namespace zanbarud::web {
 
 class WebBinding;
 
-// Message boxes as modal dialogs in the page, with Arabic buttons. The program waits for the answer as on
-// the desktop (the module pauses until a button is pressed); meanwhile no other gesture or tick runs.
+// Message boxes as modal dialogs in the page, with Arabic buttons. A page cannot wait inside a handler, so
+// the handler goes on (an OK box ends its handler) or a question's continuation runs once it is answered;
+// while a box is open no other gesture or tick runs, as on the desktop.
 class WebMessageBox : public MessageBoxService {
   public:
     explicit WebMessageBox(WebBinding& binding) : binding_(binding) {}
     MessageAnswer Show(const MessageRequest& request) override;
+    void Ask(const MessageRequest& request, std::function<void(MessageAnswer)> then) override;
+    // From the page: the open box was answered (0 OK, 1 Yes, 2 No).
+    void Answered(int code);
 
   private:
+    struct Box {
+        MessageRequest request;
+        std::function<void(MessageAnswer)> then;
+    };
+    void Open(Box box);
+    void ShowFront();
+
     WebBinding& binding_;
+    // The box on the page first; a box asked for meanwhile waits its turn.
+    std::deque<Box> boxes_;
 };
 
 // The browser's clipboard (navigator.clipboard).

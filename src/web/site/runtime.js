@@ -8,11 +8,16 @@ var ZW = {
   G: { click: 1, dblclick: 2, move: 3, item: 4, itemDbl: 5, scroll: 6, key: 7, setText: 9, choose: 10,
        close: 11, tab: 12, shortcut: 13, copy: 14, ladder: 15, selection: 16 },
 
-  make: function (id, parent, tag, className) {
+  // A new element with its starting classes, style and attributes (`fresh`, from the batch).
+  make: function (id, parent, tag, fresh) {
     var element = document.createElement(tag);
-    if (className) element.className = className;
+    if (fresh.classes) element.className = fresh.classes;
+    if (fresh.style) element.style.cssText = fresh.style;
+    for (var i = 0; i < fresh.attributes.length; i += 2) element.setAttribute(fresh.attributes[i], fresh.attributes[i + 1]);
     element.zwId = id;
-    (parent ? ZW.nodes[parent] : ZW.desktop).appendChild(element);
+    if (parent) ZW.nodes[parent].appendChild(element);
+    else if (ZW.batch) ZW.batch.windows.push(element);
+    else ZW.desktop.appendChild(element);
     ZW.nodes[id] = element;
   },
   drop: function (id) {
@@ -20,6 +25,67 @@ var ZW = {
     if (element && element.parentNode) element.parentNode.removeChild(element);
     ZW.nodes[id] = null;
   },
+  // A batch of changes from web/dom.cpp: the new elements' starting state, then each operation's code and
+  // numbers in `numbers`, their texts in order in `texts`. Windows made by the batch go on the page at its
+  // end, built whole, since changes to elements off the page cost no style work each; focus and scrolling
+  // wait for them to be there.
+  run: function (numbers, texts) {
+    var n = 0, t = 0, count = numbers.length;
+    var next = function () { return numbers[n++]; };
+    var text = function () { return texts[t++]; };
+    var batch = ZW.batch = { windows: [], after: [] };
+    // First the starting state of the elements the batch makes.
+    var fresh = [], made = next();
+    for (var f = 0; f < made; ++f) fresh.push({ attributes: numbers[n++] });
+    for (f = 0; f < made; ++f) {
+      var slot = fresh[f], pairs = [];
+      slot.classes = text(); slot.style = text();
+      for (var p = 0; p < slot.attributes; ++p) pairs.push(text(), text());
+      slot.attributes = pairs;
+    }
+    var later = function (f, id, a, b) { batch.after.push(function () { f(id, a, b); }); };
+    while (n < count) {
+      var op = next(), id = next(), e = ZW.nodes[id];
+      switch (op) {
+        case 1: var parent = next(); ZW.make(id, parent, text(), fresh[next()]); break;
+        case 2: ZW.drop(id); break;
+        case 3: e.style.setProperty(text(), text()); break;
+        case 4: e.setAttribute(text(), text()); break;
+        case 5: e.removeAttribute(text()); break;
+        case 6: e.classList.toggle(text(), !!next()); break;
+        case 7: ZW.setText(id, text()); break;
+        case 8: ZW.place(id, next(), next(), next(), next()); break;
+        case 9: ZW.listen(id, text()); break;
+        case 10: later(ZW.focus, id); break;
+        case 11: var start = next(), length = next(); ZW.setField(id, text(), start, length); break;
+        case 12: var entries = next(), joined = text(); ZW.setEntries(id, entries ? joined.split("\n") : []); break;
+        case 13: var added = next(), lines = text(); ZW.appendEntries(id, added > 1 ? lines.split("\n") : [lines]); break;
+        case 14: ZW.selectEntry(id, next()); break;
+        case 15: later(ZW.scrollTo, id, next(), next()); break;
+        case 16: e.checked = !!next(); break;
+        case 17: e.zwClose = ZW.nodes[next()]; e.zwClient = ZW.nodes[next()]; break;
+        case 18: ZW.ladderMenu(id, text().split("\n")); break;
+        default: throw new Error("unknown page operation " + op);
+      }
+    }
+    ZW.batch = null;
+    for (var w = 0; w < batch.windows.length; ++w) ZW.desktop.appendChild(batch.windows[w]);
+    for (var a = 0; a < batch.after.length; ++a) batch.after[a]();
+  },
+  // The texts of a batch, each ended by a NUL.
+  decode: function (bytes) {
+    if (!ZW.decoder) ZW.decoder = new TextDecoder();
+    var texts = ZW.decoder.decode(bytes).split("\0");
+    texts.pop();
+    return texts;
+  },
+  // The page's size, read again only after it changed: reading it between changes of the DOM would lay the
+  // page out each time.
+  viewport: function () {
+    if (!ZW.size) ZW.size = [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    return ZW.size;
+  },
+
   // A caption: CR LF breaks the line as on the desktop.
   setText: function (id, text) {
     var element = ZW.nodes[id];
@@ -30,7 +96,17 @@ var ZW = {
     var s = ZW.nodes[id].style;
     s.left = l + "px"; s.top = t + "px"; s.width = w + "px"; s.height = h + "px";
   },
-  focus: function (id) { var e = ZW.nodes[id]; if (e) (e.zwFocus || e).focus(); },
+  // The first focus waits until the first screen has been laid out in its faces: focusing lays the page out
+  // at once, and a layout made before the faces have come is thrown away.
+  focus: function (id) {
+    if (!ZW.shown) { ZW.firstFocus = id; return; }
+    var e = ZW.nodes[id];
+    if (e) (e.zwFocus || e).focus();
+  },
+  firstScreenShown: function () {
+    ZW.shown = true;
+    if (ZW.firstFocus) ZW.focus(ZW.firstFocus);
+  },
 
   send: function (id, kind, a, b) { Module._zw_gesture(id, kind, a | 0, b | 0, 0); },
   sendText: function (id, kind, text) {
@@ -69,10 +145,15 @@ var ZW = {
     list.replaceChildren(fragment);
     list.zwSelected = -1;
   },
-  appendEntry: function (id, text) { var list = ZW.nodes[id]; list.appendChild(ZW.makeEntry(list, text)); },
+  // A drop-down keeps its selection as the module set it: adding an option would select the first.
+  appendEntries: function (id, texts) {
+    var list = ZW.nodes[id];
+    for (var i = 0; i < texts.length; ++i) list.appendChild(ZW.makeEntry(list, texts[i]));
+    if (list.tagName === "SELECT") list.selectedIndex = list.zwSelected === undefined ? -1 : list.zwSelected;
+  },
   selectEntry: function (id, index) {
     var list = ZW.nodes[id];
-    if (list.tagName === "SELECT") { list.selectedIndex = index; return; }
+    if (list.tagName === "SELECT") { list.selectedIndex = index; list.zwSelected = index; return; }
     var old = list.children[list.zwSelected];
     if (old) { old.setAttribute("aria-selected", "false"); old.classList.remove("zw-selected"); }
     var entry = list.children[index];
@@ -85,7 +166,8 @@ var ZW = {
     var list = ZW.nodes[id];
     list.zwRow = row;
     var y = top * row;
-    if (Math.abs(list.scrollTop - y) >= 1) { list.zwScrolledByCode = y; list.scrollTop = y; }
+    // The position last set or scrolled to, not scrollTop: reading that lays the page out.
+    if (Math.abs((list.zwTop || 0) - y) >= 1) { list.zwScrolledByCode = y; list.scrollTop = y; list.zwTop = y; }
   },
 
   // Gestures by kind of control.
@@ -134,6 +216,7 @@ var ZW = {
       e.addEventListener("click", function (event) { var i = entryOf(event); if (i >= 0) ZW.send(id, ZW.G.item, i); });
       e.addEventListener("dblclick", function (event) { var i = entryOf(event); if (i >= 0) ZW.send(id, ZW.G.itemDbl, i); });
       e.addEventListener("scroll", function () {
+        e.zwTop = e.scrollTop;
         if (e.zwScrolledByCode !== undefined && Math.abs(e.scrollTop - e.zwScrolledByCode) < 1) { e.zwScrolledByCode = undefined; return; }
         e.zwScrolledByCode = undefined;
         ZW.send(id, ZW.G.scroll, Math.round(e.scrollTop / (e.zwRow || 13)));
@@ -280,6 +363,7 @@ document.addEventListener("keydown", function (event) {
   ZW.send(0, ZW.G.shortcut, key, modifier);
 });
 document.addEventListener("click", function (event) { if (ZW.menu && !ZW.menu.contains(event.target)) ZW.closeMenu(); });
+window.addEventListener("resize", function () { ZW.size = null; });
 
 // The page's frame clock drives the model's timers.
 function zwFrame(now) {
@@ -287,5 +371,19 @@ function zwFrame(now) {
   requestAnimationFrame(zwFrame);
 }
 
-Module["preRun"] = [function () { ZW.desktop = document.getElementById("desktop"); }];
-Module["onRuntimeInitialized"] = function () { requestAnimationFrame(zwFrame); };
+// The script loads without waiting for the page (its WebAssembly compiles meanwhile); the windows wait for
+// the page's body.
+Module["preRun"] = [function () {
+  if (document.readyState !== "loading") return;
+  addRunDependency("page");
+  document.addEventListener("DOMContentLoaded", function () { removeRunDependency("page"); });
+}];
+Module["onRuntimeInitialized"] = function () {
+  ZW.desktop = document.getElementById("desktop");
+  requestAnimationFrame(zwFrame);
+};
+Module["postRun"] = [function () {
+  requestAnimationFrame(function () {
+    requestAnimationFrame(function () { document.fonts.ready.then(ZW.firstScreenShown); });
+  });
+}];
