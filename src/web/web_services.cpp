@@ -111,7 +111,7 @@ void RunLadderCommand(ListBox& column, int command) {
         return;
     }
     if (command == 2) {
-        ladderServices->clipboard.SetText(form->LadderTable());
+        form->CopyLadder();
         return;
     }
     // Printing and PDF are the same in a browser: its print dialog offers both.
