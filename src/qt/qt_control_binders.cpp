@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "platform/amount_rows.hpp"
@@ -36,6 +37,7 @@
 #include "qt/qt_binding.hpp"
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_keyboard.hpp"
+#include "qt/qt_one_line_caption.hpp"
 #include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
 
@@ -324,16 +326,33 @@ class LabelWidget : public Clickable<QLabel> {
         update();
     }
 
+    // The caption as the fit laid it out, drawn while it is still the label's text and face.
+    void SetLaidOut(std::unique_ptr<OneLineCaption> caption) { laidOut_ = std::move(caption); }
+
   protected:
     void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!border_) return;
+        const bool laidOut = PaintsLaidOut();
+        if (!laidOut) QLabel::paintEvent(event);
+        if (!laidOut && !border_) return;
         QPainter painter(this);
-        PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255), binder_.Zoom());
+        if (laidOut) {
+            // What QLabel draws for a plain text: the text in the label's text colour within its contents.
+            painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+            laidOut_->Draw(painter, contentsRect(), alignment());
+        }
+        if (border_)
+            PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255), binder_.Zoom());
     }
 
   private:
+    // A focusable label draws through a text document of Qt's, as a word-wrapped one does.
+    bool PaintsLaidOut() const {
+        return laidOut_ != nullptr && focusPolicy() == Qt::NoFocus && !wordWrap() &&
+               frameShape() == NoFrame && margin() == 0 && indent() <= 0 && laidOut_->Of(text(), font());
+    }
+
     bool border_ = false;
+    std::unique_ptr<OneLineCaption> laidOut_;
 };
 
 // The long reading texts: a caption with line breaks or a long one.
@@ -342,22 +361,19 @@ bool IsLongText(std::string_view text) {
     return CountCharacters(text) > 40;
 }
 
-// One letter on each of the text's lines that hold any: laid out in a face, no less high than the text is (a
-// line is as high as the face's own metrics whatever it holds, and wrapping only adds lines), and it needs no
-// fallback face.
-QString LineSample(const QString& text) {
-    QString sample;
+// The lines of the text that hold any letter.
+int FilledLines(const QString& text) {
+    int lines = 0;
     bool open = false;
     for (const QChar c : text) {
         if (c == QLatin1Char('\n')) {
             open = false;
         } else if (!open) {
-            if (!sample.isEmpty()) sample += QLatin1Char('\n');
-            sample += QChar(0x0628);
+            ++lines;
             open = true;
         }
     }
-    return sample;
+    return lines;
 }
 
 class LabelBinder : public ControlBinder {
@@ -431,17 +447,23 @@ class LabelBinder : public ControlBinder {
         const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
         // Measuring shapes the text, loading the fallback faces of characters the face lacks; the tests that
         // need no shaping come first.
+        // The last one-line layout made, which the paint draws when its face is the one chosen.
+        std::unique_ptr<OneLineCaption> laidOut;
         const auto fits = [&](const QFont& font) {
             const QFontMetrics metrics(font);
             if (!multiLine) {
-                return !text.contains(QLatin1Char('\n')) && FaceHeight(font) <= inside &&
-                       metrics.horizontalAdvance(text) <= width;
+                if (text.contains(QLatin1Char('\n')) || FaceHeight(font) > inside) return false;
+                laidOut = OneLineCaption::Lay(text, font, *label_);
+                return (laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(text)) <= width;
             }
             const int flags = Qt::TextWordWrap | horizontal;
             const QRect box(0, 0, width, 100000);
             // The last line's dots reach the face's whole descent, which the metrics' line height rounds off.
             const int room = inside - std::max(0, FaceHeight(font) - metrics.height());
-            if (metrics.boundingRect(box, flags, LineSample(text)).height() > room) return false;
+            // No text is less high than a letter of the face on each of its lines (a line is as high as the
+            // face whatever it holds, and wrapping only adds lines); worked out from the metrics, this shapes
+            // nothing, and a reading face that does not fit is never loaded for Arabic letters.
+            if (LinesHeight(font, FilledLines(text)) > room) return false;
             return metrics.boundingRect(box, flags, text).height() <= room;
         };
         QFont chosen = control;
@@ -470,13 +492,16 @@ class LabelBinder : public ControlBinder {
         // border: a figure cut at its leading digits would read as a smaller number. It keeps its start, and
         // a text without Arabic letters (a figure) reads left to right, its ellipsis after the digits kept.
         const QFontMetrics metrics(chosen);
-        cut_ = !multiLine && !text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) > width;
+        const bool laidOutInChosen = laidOut != nullptr && laidOut->Of(text, label_->font());
+        cut_ = !multiLine && !text.contains(QLatin1Char('\n')) &&
+               (laidOutInChosen ? laidOut->Width() : metrics.horizontalAdvance(text)) > width;
         QString shown = text;
         if (cut_) {
             shown = metrics.elidedText(text, Qt::ElideRight, width);
             if (!text.isRightToLeft()) shown = QChar(0x2066) + shown + QChar(0x2069);
         }
         if (label_->text() != shown) label_->setText(shown);
+        label_->SetLaidOut(laidOutInChosen && !cut_ ? std::move(laidOut) : nullptr);
         ApplyCutToolTip();
     }
 

@@ -44,6 +44,16 @@ int FaceHeight(const QFont& font) {
     return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
 
+int LinesHeight(const QFont& font, int lines) {
+    const QFontMetricsF metrics(font);
+    qreal height = -metrics.leading();
+    for (int line = 0; line < lines; ++line) {
+        height = std::ceil(height + metrics.leading());
+        height += metrics.ascent() + metrics.descent();
+    }
+    return static_cast<int>(std::ceil(std::max<qreal>(0, height)));
+}
+
 QFont ToQFont(const Font& font, FontRole role, double zoom) {
     QFont result(ResolveFontFamily(font.name, role));
     result.setPixelSize(FontPixelSize(font.size, zoom));

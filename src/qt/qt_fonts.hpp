@@ -29,6 +29,11 @@ QFont ToQFont(const Font& font, FontRole role, double zoom);
 // falls short of those dots.
 int FaceHeight(const QFont& font);
 
+// How high QPainter::drawText makes `lines` lines of the face's own letters: each line as high as the face's
+// ascent and descent, its leading between them, each line put at a whole pixel (as
+// QFontMetrics::boundingRect gives it, without laying any text out).
+int LinesHeight(const QFont& font, int lines);
+
 // The pixel size Qt is given for a point size at a zoom (8.25 pt gives 11 px at 100 %, 22 px at 200 %).
 int FontPixelSize(double points, double zoom);
 
