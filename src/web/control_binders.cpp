@@ -2,12 +2,16 @@
 // user's gestures it forwards (through the control's own gesture operations, never its setters).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "platform/amount_rows.hpp"
 #include "platform/controls.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
+#include "ui/list_rows.hpp"
 #include "web/style.hpp"
 #include "web/web_binding.hpp"
 #include "web/web_services.hpp"
@@ -123,19 +127,34 @@ class TextBoxBinder : public ControlBinder {
     TextBox& box_;
 };
 
+// An entry as the page gets it: a row of a list that shows its amounts in a column of their own goes as its
+// label and amount apart, a tab between them (runtime.js lays them out in two columns).
+std::string EntryText(const ListControl& list, int i) {
+    const std::string& row = list.List(i);
+    const auto* box = dynamic_cast<const ListBox*>(&list);
+    if (box == nullptr || !box->AmountColumn()) return row;
+    const std::optional<AmountRow> split = SplitAmountRow(row);
+    if (!split) return row;
+    return std::string(split->label) + '\t' + std::string(split->amount);
+}
+
 // Every entry of a list or drop-down again, and its selection.
 void ShowEntries(int element, const ListControl& list) {
     std::string joined;
     for (int i = 0; i < list.ListCount(); ++i) {
         if (i > 0) joined += '\n';
-        joined += list.List(i);
+        joined += EntryText(list, i);
     }
     SetEntries(element, joined, list.ListCount());
     SelectEntry(element, list.ListIndex());
 }
 
-// The rows of a list: the face's line at the list's size, as the desktop's list rows are.
-double RowPixels(const Control& control) { return std::round(FontPixels(control.GetFont().size) * 1.2); }
+// The rows of a list as the windows lay them out (kListRowTwips for the 8.25 pt face, in proportion for
+// another size), never lower than the old platform's 195 twips.
+double RowPixels(const Control& control) {
+    constexpr double kRowFacePoints = 8.25;
+    return std::max(Pixels(195), std::round(Pixels(kListRowTwips) * control.GetFont().size / kRowFacePoints));
+}
 
 class ListBoxBinder : public ControlBinder {
   public:
@@ -160,7 +179,11 @@ class ListBoxBinder : public ControlBinder {
                 ShowEntries(element_, list_);
                 break;
             case Property::ItemAdded:
-                AppendEntry(element_, list_.List(list_.ListCount() - 1));
+                AppendEntry(element_, EntryText(list_, list_.ListCount() - 1));
+                break;
+            case Property::Style:
+                SetClass(element_, "zw-amounts", list_.AmountColumn());
+                if (list_.AmountColumn()) ShowEntries(element_, list_);
                 break;
             case Property::ListIndex:
                 SelectEntry(element_, list_.ListIndex());

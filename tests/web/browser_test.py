@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The web edition in a real browser: a local server and headless Chromium play the sessions of
-tests/scripts by real clicks and keys on the page, and every figure the page shows is compared with what
-the session's expected output says the windows show. Any console error or failed request fails the test.
-Screenshots of every window stay in the screenshots folder given."""
+tests/scripts and tests/web/sessions by real clicks and keys on the page, and every figure the page shows is
+compared with what the windows show in the same session on the native program (the expected outputs of
+tests/scripts, or `zanbarud script` run now for the page's own sessions); so are what a copy leaves on the
+clipboard and the texts a print lays out. Any console error or failed request fails the test. Screenshots
+of every window stay in the screenshots folder given."""
 
 import argparse
 import os
@@ -124,7 +126,9 @@ class Page:
                 chain = chain.key_up(modifiers[modifier])
             chain.perform()
         elif action == "tick":
-            self.settle(0.8)  # the page's own clock runs the timers
+            # The page's own clock runs the timers, a tick a frame at most.
+            ticks = int(words[2]) if len(words) > 2 else 1
+            self.settle(max(0.8, ticks / 50 + 0.3))
         elif action == "answer":
             answers.append(words[1])
             return
@@ -174,6 +178,41 @@ def expected_prints(expected_file):
     return lines
 
 
+def expected_effects(expected_file):
+    """What the session copied, in order, and the texts it printed (print-text lines)."""
+    copies, printed = [], []
+    for line in expected_file.read_text(encoding="utf-8").splitlines():
+        name, _, text = line.partition("\t")
+        if name == "clipboard":
+            copies.append(text.replace("\\t", "\t").replace("\\r\\n", "\r\n"))
+        elif name == "print-text":
+            printed.append(text.split("\t", 3)[3])
+    return copies, printed
+
+
+def check_effects(page, expected):
+    copies, printed = expected_effects(expected)
+    if copies:
+        page.checks += 1
+        copied = page.driver.execute_async_script(
+            "var done = arguments[0]; navigator.clipboard.readText().then(done, function (e) { done('!' + e); });")
+        if copied.replace("\r\n", "\n") != copies[-1].replace("\r\n", "\n"):
+            page.problems.append(f"the clipboard holds {copied!r}, the windows copied {copies[-1]!r}")
+    if printed:
+        page.checks += 1
+        texts = page.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#print-page span')).map(function (s) { return s.textContent; })")
+        if texts != printed:
+            page.problems.append(f"the print page holds {texts!r}, the windows printed {printed!r}")
+
+
+def failed_requests(driver):
+    return driver.execute_script("""
+        return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+            .filter(function (e) { return e.responseStatus >= 400; })
+            .map(function (e) { return e.name + ' ' + e.responseStatus; });""")
+
+
 def play(page, script, expected, shots, session):
     page.open()
     prints = expected_prints(expected)
@@ -190,12 +229,8 @@ def play(page, script, expected, shots, session):
                     page.check(name, prints.pop(0)[1])
             continue
         page.do(line, answers)
-    if session == "print":
-        # The page the ladder printed on: its title, headings and one line per row.
-        texts = page.driver.execute_script("return document.querySelectorAll('#print-page span').length")
-        page.checks += 1
-        if texts < 10:
-            page.problems.append(f"the print page holds {texts} texts")
+    check_effects(page, expected)
+    page.problems += [f"failed request: {r}" for r in failed_requests(page.driver)]
     page.driver.save_screenshot(str(shots / f"{session}.png"))
 
 
@@ -209,9 +244,19 @@ def main():
     parser.add_argument("--scripts", required=True)
     parser.add_argument("--serve", required=True)
     parser.add_argument("--screenshots", required=True)
+    parser.add_argument("--sessions", required=True, help="the page's own sessions, played on --native too")
+    parser.add_argument("--native", required=True, help="the native program")
     options = parser.parse_args()
     shots = pathlib.Path(options.screenshots)
     shots.mkdir(parents=True, exist_ok=True)
+    expected_dir = tempfile.TemporaryDirectory()
+    sessions = [(name, pathlib.Path(options.scripts) / f"{name}.txt", pathlib.Path(options.scripts) / f"{name}.expected")
+                for name in SESSIONS]
+    for script in sorted(pathlib.Path(options.sessions).glob("*.txt")):
+        expected = pathlib.Path(expected_dir.name) / f"{script.stem}.expected"
+        with open(expected, "wb") as out:
+            subprocess.run([options.native, "script", str(script)], stdout=out, check=True)
+        sessions.append((script.stem, script, expected))
     server, address = start_server(options.site, options.serve)
     failures = []
     passed = 0
@@ -220,10 +265,11 @@ def main():
             driver = start_browser(profile, 1280, 900)
             try:
                 page = Page(driver, address)
-                for session in SESSIONS:
+                driver.execute_cdp_cmd("Browser.grantPermissions", {
+                    "origin": address.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+                for session, script, expected in sessions:
                     page.problems, page.checks = [], 0
-                    play(page, pathlib.Path(options.scripts) / f"{session}.txt",
-                         pathlib.Path(options.scripts) / f"{session}.expected", shots, session)
+                    play(page, script, expected, shots, session)
                     errors = console_errors(driver)
                     problems = page.problems + [f"console: {e}" for e in errors]
                     if page.checks == 0:
@@ -233,12 +279,16 @@ def main():
                     else:
                         passed += 1
                     print(f"{session}: {page.checks} figures checked, {len(problems)} problems", flush=True)
-                # Every window as the user sees it: the main one, the secondary windows, the narrow layout.
-                for shot, clicks in [("form1", []), ("form2_about", ["Image4"]), ("form3_misc", ["Label30"]),
-                                     ("form4_incentives", ["Label31"])]:
+                # Every window as the user sees it: the main one, its drawer, the secondary windows, the
+                # narrow layout.
+                for shot, steps in [("form1", []), ("form1_notes", ["click Image2(1)", "tick Timer2 40"]),
+                                    ("form2_about", ["click Image4"]), ("form3_misc", ["click Label30"]),
+                                    ("form4_incentives", ["click Label31"]),
+                                    ("form5_teacher_level", ["select Combo3 1", "select Combo2 1", "click Command2"]),
+                                    ("form6_career", ["key Form1 Ctrl+K"])]:
                     page.open()
-                    for name in clicks:
-                        page.do("click " + name, [])
+                    for step in steps:
+                        page.do(step, [])
                     page.settle(0.5)
                     driver.save_screenshot(str(shots / f"{shot}.png"))
                 driver.set_window_size(420, 860)
@@ -248,9 +298,10 @@ def main():
                 driver.save_screenshot(str(shots / "form1_narrow.png"))
                 if narrow > 420:
                     failures.append(("narrow", [f"a phone's page starts {narrow} pixels wide"]))
-                errors = console_errors(driver)
+                errors = [f"console: {e}" for e in console_errors(driver)]
+                errors += [f"failed request: {r}" for r in failed_requests(driver)]
                 if errors:
-                    failures.append(("windows", [f"console: {e}" for e in errors]))
+                    failures.append(("windows", errors))
                 else:
                     passed += 1
             finally:

@@ -134,7 +134,15 @@ var ZW = {
   makeEntry: function (list, text) {
     var entry = document.createElement(ZW.entryTag(list));
     entry.setAttribute("role", "option");
-    entry.textContent = text;
+    // A row of a list with an amount column: its label and its amount, each in a column of its own.
+    var tab = list.tagName === "SELECT" ? -1 : text.indexOf("\t");
+    if (tab < 0) {
+      entry.textContent = text;
+    } else {
+      var label = document.createElement("span"), amount = document.createElement("span");
+      label.textContent = text.slice(0, tab); amount.textContent = text.slice(tab + 1);
+      entry.append(label, amount);
+    }
     if (list.tagName !== "SELECT") entry.setAttribute("aria-selected", "false");
     return entry;
   },
