@@ -31,8 +31,8 @@ int RunDesktop(int argc, char** argv) {
     zanbarud::QtBeeper beeper;
     zanbarud::Services services{clock, calendar, messages, clipboard, printer, shell, beeper};
 
-    // The binding before the program, so that it sees every window from the first; the program goes first
-    // at the end, taking its windows' widgets with it.
+    // The binding before the program, so that it sees every window from the first. At the end the binding
+    // lets its widgets go first, all at once, and the program then takes its windows down.
     zanbarud::QtBinding binding(app);
     zanbarud::Program program(app, services);
     binding.Sync();
@@ -48,8 +48,9 @@ int RunDesktop(int argc, char** argv) {
     }
 
     program.Start();
-    if (app.QuitRequested()) return 0;
-    return QApplication::exec();
+    const int status = app.QuitRequested() ? 0 : QApplication::exec();
+    binding.Release();
+    return status;
 }
 
 }  // namespace

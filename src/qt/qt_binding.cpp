@@ -26,7 +26,11 @@ QtBinding::QtBinding(Application& app) : app_(&app), context_(std::make_unique<Q
     Sync();
 }
 
-QtBinding::~QtBinding() {
+QtBinding::~QtBinding() { Release(); }
+
+void QtBinding::Release() {
+    if (released_) return;
+    released_ = true;
     SetModalEndHook(nullptr);
     app_->OnIdle = nullptr;
     app_->OnZoom = nullptr;
@@ -37,6 +41,7 @@ QtBinding::~QtBinding() {
 }
 
 void QtBinding::Sync() {
+    if (released_) return;
     // Binding copies state and runs no handler, but a window's geometry change could in principle come back
     // here through OnIdle; one pass at a time.
     if (syncing_) return;

@@ -31,6 +31,10 @@ class QtBinding {
     // Binds what is not bound yet.
     void Sync();
 
+    // Lets every window's widgets go, and binds nothing more. At the end of the program, before it takes its
+    // windows down: their controls then go with no widget to hide one by one.
+    void Release();
+
     Application& App() const { return *app_; }
 
     // The zoom every window is shown at (1 at 100 %): geometry, faces, lines and pictures grow with it.
@@ -72,6 +76,7 @@ class QtBinding {
     bool ticksQueued_ = false;
     bool deferred_ = false;
     bool syncing_ = false;
+    bool released_ = false;
     // The zoom the program's style and font were last given; they are the whole program's.
     double lookZoom_ = 1;
 };

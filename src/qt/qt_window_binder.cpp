@@ -80,8 +80,10 @@ WindowBinder::WindowBinder(QtBinding& binding, Window& window)
 WindowBinder::~WindowBinder() {
     Disarm(token_);
     if (window_) window_->SetObserver(nullptr);
-    binders_.clear();
+    // The window's widget first, and every control's with it: deleted one at a time, each control's widget
+    // would leave its parent on its own.
     delete widget_.data();
+    binders_.clear();
 }
 
 void WindowBinder::WindowGone() {

@@ -641,5 +641,23 @@ TEST_F(BindingTest, PictureDrawsItsImage) {
     EXPECT_NE(other.pixelColor(QPoint(4, 15) * other.devicePixelRatio()), QColor(0xD2, 0x4B, 0x4B));
 }
 
+TEST_F(BindingTest, ReleasedBindingLetsTheWidgetsGoAndBindsNothingMore) {
+    QPointer<QWidget> top = binding.WidgetOf(window);
+    QPointer<QWidget> label = Widget("Label1");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(label, nullptr);
+    binding.Release();
+    EXPECT_EQ(top, nullptr);
+    EXPECT_EQ(label, nullptr);
+    EXPECT_EQ(binding.WidgetOf(window), nullptr);
+    // The window and its controls change and go on without a widget, and a new window gets none.
+    window.label.SetCaption("الصافي");
+    window.Hide();
+    Window later(app, "Later");
+    later.Show();
+    binding.Sync();
+    EXPECT_EQ(binding.WidgetOf(later), nullptr);
+}
+
 }  // namespace
 }  // namespace zanbarud
