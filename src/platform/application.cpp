@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "platform/control.hpp"
+#include "platform/text_measure.hpp"
 #include "platform/window.hpp"
 
 namespace zanbarud {
+namespace {
+
+const CharacterCountTextMeasure kFixedTextMeasure;
+
+}  // namespace
+
+Application::Application() : textMeasure_(&kFixedTextMeasure) {}
+
+void Application::ResetTextMeasure() { textMeasure_ = &kFixedTextMeasure; }
 
 void Application::Register(Window* window) { windows_.push_back(window); }
 

@@ -6,6 +6,7 @@
 namespace zanbarud {
 
 class Control;
+class TextMeasure;
 class Window;
 
 // The desktop the windows live on: which are open and in what order, which modal window takes the input,
@@ -16,7 +17,7 @@ class Application {
     static constexpr double kDefaultScreenWidth = 28800;
     static constexpr double kDefaultScreenHeight = 16200;
 
-    Application() = default;
+    Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -46,6 +47,12 @@ class Application {
     void SetZoomPercent(int percent);
     std::function<void()> OnZoom;
 
+    // How the desktop draws text, for the windows that size their cells to their texts: the fixed rule of
+    // CharacterCountTextMeasure until a binding that draws sets its own (it must outlive its use here).
+    const TextMeasure& TextMeasurer() const { return *textMeasure_; }
+    void SetTextMeasure(const TextMeasure& measure) { textMeasure_ = &measure; }
+    void ResetTextMeasure();
+
     // The busy counter: raised while a handler runs (nested handlers count again). The binding defers a
     // timer tick that falls while Busy(), and runs it once OnIdle reports the count back at zero.
     bool Busy() const { return busy_ > 0; }
@@ -73,6 +80,7 @@ class Application {
     double screenWidth_ = kDefaultScreenWidth;
     double screenHeight_ = kDefaultScreenHeight;
     int zoom_ = 100;
+    const TextMeasure* textMeasure_;
     int busy_ = 0;
     bool quit_ = false;
 };

@@ -16,6 +16,7 @@ QtBinding::QtBinding(Application& app) : app_(&app), context_(std::make_unique<Q
         app.SetScreenWidth(screen->availableGeometry().width() * 15.0);
         app.SetScreenHeight(screen->availableGeometry().height() * 15.0);
     }
+    app.SetTextMeasure(textMeasure_);
     app.OnIdle = [this] { Idle(); };
     app.OnZoom = [this] { Rezoom(); };
     if (Zoom() != lookZoom_) {
@@ -36,6 +37,7 @@ void QtBinding::Release() {
     app_->OnZoom = nullptr;
     // The style and the font are the process's: the next binding starts from 100 %.
     if (lookZoom_ != 1) ZoomProgramLook(1);
+    app_->ResetTextMeasure();
     windows_.clear();
     gone_.clear();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/application.hpp"
 #include "platform/window.hpp"
+#include "qt/qt_text_measure.hpp"
 
 class QWidget;
 
@@ -68,6 +69,8 @@ class QtBinding {
     void Sweep();
 
     Application* app_;
+    // The windows that size cells to their texts measure them as the labels draw them.
+    QtTextMeasure textMeasure_;
     std::unordered_map<const Window*, std::unique_ptr<WindowBinder>> windows_;
     std::vector<std::unique_ptr<WindowBinder>> gone_;
     // Context of the queued calls, so none runs after the binding is gone.

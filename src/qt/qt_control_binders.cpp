@@ -40,6 +40,7 @@
 #include "qt/qt_one_line_caption.hpp"
 #include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
+#include "qt/qt_text_measure.hpp"
 
 namespace zanbarud {
 
@@ -355,12 +356,6 @@ class LabelWidget : public Clickable<QLabel> {
     std::unique_ptr<OneLineCaption> laidOut_;
 };
 
-// The long reading texts: a caption with line breaks or a long one.
-bool IsLongText(std::string_view text) {
-    if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos) return true;
-    return CountCharacters(text) > 40;
-}
-
 // The lines of the text that hold any letter.
 int FilledLines(const QString& text) {
     int lines = 0;
@@ -430,17 +425,8 @@ class LabelBinder : public ControlBinder {
         const int height = label_->height();
         const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
         const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
-        // Qt draws a wrapped right-to-left line that ends in a space one space further left, past the box;
-        // the wider left margin keeps that line's end visible. A pixel on each side keeps the first and last
-        // letters clear of a border.
-        // The border is drawn over the label's edge: the text keeps clear of it on every side. A wrapped text
-        // keeps a pixel more above, for the marks over its first line's tall letters (ـاً), which rise past
-        // the face's ascent, and on the right, where a line that starts with a joining stroke (ـ) reaches.
-        const auto px = [zoom](int pixels) { return ZoomedPixels(pixels, zoom); };
-        const int border = label.Border() == BorderStyle::FixedSingle ? px(1) : 0;
         const QMargins margins =
-            (multiLine ? QMargins(px(4), px(1), px(2), 0) : QMargins(px(1), 0, px(1), 0)) +
-            QMargins(border, border, border, border);
+            LabelTextMargins(multiLine, label.Border() == BorderStyle::FixedSingle, zoom);
         if (label_->contentsMargins() != margins) label_->setContentsMargins(margins);
         const int width = std::max(1, label_->width() - margins.left() - margins.right());
         const int inside = height - margins.top() - margins.bottom();
@@ -458,8 +444,7 @@ class LabelBinder : public ControlBinder {
             }
             const int flags = Qt::TextWordWrap | horizontal;
             const QRect box(0, 0, width, 100000);
-            // The last line's dots reach the face's whole descent, which the metrics' line height rounds off.
-            const int room = inside - std::max(0, FaceHeight(font) - metrics.height());
+            const int room = inside - DescentBeyondLines(font);
             // No text is less high than a letter of the face on each of its lines (a line is as high as the
             // face whatever it holds, and wrapping only adds lines); worked out from the metrics, this shapes
             // nothing, and a reading face that does not fit is never loaded for Arabic letters.

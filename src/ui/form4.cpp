@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "notes/incentives.hpp"
-#include "platform/utf8.hpp"
+#include "platform/text_measure.hpp"
 #include "ui/centre_on_screen.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/notes_colour_rgb.hpp"
@@ -35,15 +35,6 @@ constexpr std::string_view kInactiveTab = "form4_tab_inactive";
 
 // The table is set in a smaller type than the controls, so that the long conditions fit a page.
 constexpr double kTableFontSize = 7.5;
-// Text measure of that type, in twips: the advance of a character (the face's mean, taken a little wide so
-// that a line never holds more words than the measure allows), the height of a line, and the inner margins
-// of a cell across its width and above and below its lines. Cell heights follow from them, so every text
-// keeps its lines.
-constexpr double kCharacterWidth = 66;
-constexpr double kLineHeight = 210;
-constexpr double kSidePadding = 30;
-constexpr double kEndPadding = 15;
-
 constexpr double kTableMargin = 30;
 constexpr double kHeadingHeight = 300;
 // Column widths, right to left: number, incentive, amount, beneficiaries, conditions.
@@ -57,55 +48,6 @@ double ColumnLeft(int column) {
     for (int c = 0; c < kIncentiveColumnCount; ++c) right += kColumnWidths[c];
     for (int c = 0; c <= column; ++c) right -= kColumnWidths[c];
     return right;
-}
-
-// The lines a paragraph takes in a cell this wide, broken between words as the text is drawn: a word that
-// does not fit on the line goes to the next one, a word longer than a whole line takes the lines it covers.
-int WrappedLines(std::string_view paragraph, double width) {
-    const double room = std::max(kCharacterWidth, width - 2 * kSidePadding);
-    int lines = 1;
-    double used = -1;  // no word on the first line yet
-    std::size_t start = 0;
-    while (start <= paragraph.size()) {
-        std::size_t end = paragraph.find(' ', start);
-        if (end == std::string_view::npos) end = paragraph.size();
-        if (end == start) {  // a space that ends the paragraph, or a second one, hangs past the line
-            start = end + 1;
-            continue;
-        }
-        const double word = CountCharacters(paragraph.substr(start, end - start)) * kCharacterWidth;
-        if (used < 0) {
-            used = word;
-        } else if (used + kCharacterWidth + word <= room) {
-            used += kCharacterWidth + word;
-        } else {
-            ++lines;
-            used = word;
-        }
-        if (used > room) {
-            const int extra = static_cast<int>((used - 1) / room);
-            lines += extra;
-            used -= extra * room;
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The height a cell of this width needs to show the text with its line breaks, wrapping long paragraphs.
-double NeededHeight(std::string_view text, double width) {
-    int lines = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        const bool last = end == std::string_view::npos;
-        if (last) end = text.size();
-        // A text that ends in a line break keeps an empty last line after it.
-        lines += WrappedLines(text.substr(start, end - start), width);
-        if (last) break;
-        start = end + 2;
-    }
-    return lines * kLineHeight + 2 * kEndPadding;
 }
 
 struct LaidLine {
@@ -200,6 +142,11 @@ void Form4::BuildPage(int pageIndex) {
     const Rgb cellBack = ToRgb(kIncentivesPageColour);
     Font tableFont;
     tableFont.size = kTableFontSize;
+    // Every cell is as tall as its text is drawn in that type, wrapped at its width.
+    const TextMeasure& measure = App().TextMeasurer();
+    auto neededHeight = [&](std::string_view text, double width) {
+        return measure.WrappedTextHeight(text, tableFont, width);
+    };
 
     auto makeCell = [&](std::string name, std::string_view text, CellAlignment alignment, double left,
                         double top, double width, double height) -> Label& {
@@ -234,13 +181,13 @@ void Form4::BuildPage(int pageIndex) {
                                            [](const IncentiveLine& l) { return !l.subRowLabel.empty(); });
         for (std::size_t l = 0; l < row.lines.size(); ++l) {
             const IncentiveLine& line = row.lines[l];
-            double need = std::max(NeededHeight(line.amount, kColumnWidths[kAmountColumn]),
-                                   NeededHeight(line.beneficiaries, kColumnWidths[kBeneficiariesColumn]));
+            double need = std::max(neededHeight(line.amount, kColumnWidths[kAmountColumn]),
+                                   neededHeight(line.beneficiaries, kColumnWidths[kBeneficiariesColumn]));
             if (line.conditionsSpan == 1) {
-                need = std::max(need, NeededHeight(line.conditions, kColumnWidths[kConditionsColumn]));
+                need = std::max(need, neededHeight(line.conditions, kColumnWidths[kConditionsColumn]));
             }
             if (splitName) {
-                need = std::max(need, NeededHeight(line.subRowLabel,
+                need = std::max(need, neededHeight(line.subRowLabel,
                                                    kColumnWidths[kIncentiveColumn] * (1 - kSplitNameShare)));
             }
             lines.push_back({&row, &line, static_cast<int>(l)});
@@ -257,12 +204,12 @@ void Form4::BuildPage(int pageIndex) {
         const IncentiveRow& row = *lines[i].row;
         const bool splitName = !row.lines.front().subRowLabel.empty();
         const double nameWidth = kColumnWidths[kIncentiveColumn] * (splitName ? kSplitNameShare : 1);
-        coverSpan(i, row.lines.size(), NeededHeight(row.name, nameWidth));
+        coverSpan(i, row.lines.size(), neededHeight(row.name, nameWidth));
         for (std::size_t l = 0; l < row.lines.size(); ++l) {
             const IncentiveLine& line = row.lines[l];
             if (line.conditionsSpan > 1) {
                 coverSpan(i + l, static_cast<std::size_t>(line.conditionsSpan),
-                          NeededHeight(line.conditions, kColumnWidths[kConditionsColumn]));
+                          neededHeight(line.conditions, kColumnWidths[kConditionsColumn]));
             }
         }
         i += row.lines.size();

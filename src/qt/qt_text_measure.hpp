@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <string_view>
+
+#include "platform/text_measure.hpp"
+
+namespace zanbarud {
+
+// The long reading texts, which a label shows in the reading face where it fits: a caption with line
+// breaks or a long one.
+bool IsLongText(std::string_view text);
+
+// Where a label's text lies inside its box. Qt draws a wrapped right-to-left line that ends in a space one
+// space further left, past the box; the wider left margin of a wrapped label keeps that line's end visible.
+// The border is drawn over the label's edge: the text keeps clear of it on every side. A wrapped text keeps a
+// pixel more above, for the marks over its first line's tall letters (ـاً), which rise past the face's ascent,
+// and on the right, where a line that starts with a joining stroke (ـ) reaches.
+QMargins LabelTextMargins(bool wrapped, bool bordered, double zoom);
+
+// The last line's dots reach the face's whole descent, which the metrics' line height rounds off: the pixels
+// a wrapped text needs below its lines' height.
+int DescentBeyondLines(const QFont& font);
+
+// The height a wrapped, bordered label needs to show a text, laid out as the label binder lays it out: the
+// faces it may choose for the text, its margins, its word wrap, at the 100 % the windows are laid out at.
+class QtTextMeasure : public TextMeasure {
+  public:
+    double WrappedTextHeight(std::string_view text, const Font& font, double width) const override;
+};
+
+}  // namespace zanbarud
