@@ -39,18 +39,4 @@ std::string AdditionDeductionResultText(const AdditionDeductionCells& cells) {
 
 std::vector<std::string> AbsenceDayEntries() { return WholeNumberEntries(0, 30); }
 
-AdditionDeductionPanelTexts AdditionDeductionTexts() {
-    return {
-        .FirstSalaryPctHeading = "النسبة من أول مربوط",
-        .AmountHeading = "قيمة النسبة",
-        .BasicPctHeading = "النسبة من الأساسي للدرجة",
-        .PercentSign = "%",
-        .AddOption = "إضافة",
-        .DeductOption = "حسم",
-        .FixedAmountHeading = "مبلغ مقطوع",
-        .AbsenceHeading = "حسم الغياب",
-        .AbsenceDaysPrompt = "حدد أيام الغياب",
-    };
-}
-
 }  // namespace zanbarud

@@ -56,17 +56,4 @@ std::string SettledResultText(std::string_view written);
 // Combo11's entries, "0" to "30".
 std::vector<std::string> AbsenceDayEntries();
 
-struct AdditionDeductionPanelTexts {
-    std::string_view FirstSalaryPctHeading;  // beside Text8
-    std::string_view AmountHeading;          // beside Text7 and Text15
-    std::string_view BasicPctHeading;        // beside Text9
-    std::string_view PercentSign;            // after Text8 and Text9
-    std::string_view AddOption;              // Option2(0)
-    std::string_view DeductOption;           // Option2(1)
-    std::string_view FixedAmountHeading;     // beside Text11
-    std::string_view AbsenceHeading;         // beside Text12
-    std::string_view AbsenceDaysPrompt;      // beside Combo11
-};
-AdditionDeductionPanelTexts AdditionDeductionTexts();
-
 }  // namespace zanbarud

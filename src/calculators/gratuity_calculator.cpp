@@ -93,24 +93,4 @@ std::optional<TeacherGratuity> ComputeTeacherGratuity(double years) {
 
 std::vector<std::string> TeacherGratuityYearsEntries() { return WholeNumberEntries(10, 50); }
 
-GratuityPanelTexts GratuityTexts() {
-    return {
-        .FrameCaption = "مكافأة نهاية الخدمة",
-        .FixedLeaveDaysPrompt = "حـــدد رصـيـــد  الإجازات بالأيام",
-        .FixedAwardHeading = "مكافأة نهاية الخدمة",
-        .FixedCompensationHeading = "تعويض الإجازات",
-        .FixedTotalHeading = "المجموع",
-        .WorkerServiceHeading = "مدة الخدمة ",
-        .WorkerYearsLabel = "سنة",
-        .WorkerMonthsLabel = "شهر",
-        .WorkerBasicHeading = "الراتب الأساسي",
-        .WorkerLeaveDaysHeading = "رصيد الإجازات بالأيام",
-        .WorkerCompensationHeading = "تعويض الإجازات",
-        .WorkerResignedCaption = "العامل مستقيل برغبته",
-        .WorkerNetHeading = "صافي الاستحقاق",
-        .TeacherYearsHeading = "سنوات الخدمة",
-        .TeacherAwardHeading = "مكافأة نهاية الخدمة",
-    };
-}
-
 }  // namespace zanbarud

@@ -80,23 +80,4 @@ std::optional<TeacherGratuity> ComputeTeacherGratuity(double years);
 // Combo7's entries, "10" to "50".
 std::vector<std::string> TeacherGratuityYearsEntries();
 
-struct GratuityPanelTexts {
-    std::string_view FrameCaption;               // Frame7
-    std::string_view FixedLeaveDaysPrompt;       // Picture1, beside Text4
-    std::string_view FixedAwardHeading;          // over Label27
-    std::string_view FixedCompensationHeading;   // over Label28
-    std::string_view FixedTotalHeading;          // over Label24
-    std::string_view WorkerServiceHeading;       // Picture2, over Text05 and Text04
-    std::string_view WorkerYearsLabel;           // beside Text05
-    std::string_view WorkerMonthsLabel;          // beside Text04
-    std::string_view WorkerBasicHeading;         // over Label027
-    std::string_view WorkerLeaveDaysHeading;     // over Text10
-    std::string_view WorkerCompensationHeading;  // over Label43
-    std::string_view WorkerResignedCaption;      // Check01
-    std::string_view WorkerNetHeading;           // over Label028
-    std::string_view TeacherYearsHeading;        // Picture3, over Combo7
-    std::string_view TeacherAwardHeading;        // over Label8
-};
-GratuityPanelTexts GratuityTexts();
-
 }  // namespace zanbarud

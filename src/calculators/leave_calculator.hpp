@@ -15,13 +15,4 @@ struct LeaveCompensation {
 };
 LeaveCompensation ComputeLeaveCompensation(double basic, double days);
 
-struct LeavePanelTexts {
-    std::string_view FrameCaption;         // Frame11
-    std::string_view BasicHeading;         // beside Text6
-    std::string_view DaysHeading;          // beside Text5
-    std::string_view CompensationHeading;  // beside Label36
-    std::string_view CeilingNote;          // Label37
-};
-LeavePanelTexts LeaveTexts();
-
 }  // namespace zanbarud

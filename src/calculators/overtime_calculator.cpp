@@ -45,20 +45,4 @@ std::string OvertimeCopyLine(std::string_view rankName, std::string_view basic, 
 std::vector<std::string> OvertimeWorkingDayEntries() { return WholeNumberEntries(0, 90); }
 std::vector<std::string> OvertimeHolidayEntries() { return WholeNumberEntries(0, 21); }
 
-OvertimePanelTexts OvertimeTexts() {
-    return {
-        .FrameCaption = "خارج دوام",
-        .HolidaysRow = "أيام الخميس والجمعة والأعياد",
-        .DaysHeading = "عدد الليالي",
-        .HoursHeading = "عدد ساعات العمل",
-        .PerDayHeading = "في اليوم",
-        .TotalHoursHeading = "الإجمالي",
-        .PayHeading = "المكافأة",
-        .SummaryPayHeading = "المكافأة",
-        .TransportHeading = "بدل نقل",
-        .SummaryTotalHeading = "المجموع",
-        .CopyButton = "نسخ",
-    };
-}
-
 }  // namespace zanbarud

@@ -64,19 +64,4 @@ std::string OvertimeCopyLine(std::string_view rankName, std::string_view basic, 
 std::vector<std::string> OvertimeWorkingDayEntries();
 std::vector<std::string> OvertimeHolidayEntries();
 
-struct OvertimePanelTexts {
-    std::string_view FrameCaption;         // Frame8
-    std::string_view HolidaysRow;          // the holiday row's label
-    std::string_view DaysHeading;          // over Combo8(0) and Combo8(1)
-    std::string_view HoursHeading;         // over the four hour fields
-    std::string_view PerDayHeading;        // over Text2(0) and Text2(2)
-    std::string_view TotalHoursHeading;    // over Text2(1) and Text2(3)
-    std::string_view PayHeading;           // over Label34 and Label35
-    std::string_view SummaryPayHeading;    // over Label3(19)
-    std::string_view TransportHeading;     // over Label3(21)
-    std::string_view SummaryTotalHeading;  // over Label3(16)
-    std::string_view CopyButton;           // Command3
-};
-OvertimePanelTexts OvertimeTexts();
-
 }  // namespace zanbarud

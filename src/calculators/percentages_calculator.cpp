@@ -22,17 +22,4 @@ PercentageCalculator ComputePercentages(const PercentageInputs& in) {
     return out;
 }
 
-PercentagePanelTexts PercentageTexts() {
-    return {
-        .FrameCaption = "حسابات على الراتب الأساسي للدرجة المحددة  ",
-        .BasicHeading = "الراتب الأساسي ",
-        .AdditionsHeading = "إضافة",
-        .FirstSalaryPctHeading = "نسبة من أول مربوط ",
-        .BasicPctHeading = "نسبة من الأساسي",
-        .FixedAdditionHeading = "إضافة مبلغ مقطوع",
-        .DeductionsHeading = "حسم",
-        .FixedDeductionHeading = "حسم  مبلغ مقطوع",
-    };
-}
-
 }  // namespace zanbarud

@@ -43,16 +43,4 @@ struct PercentageCalculator {
 };
 PercentageCalculator ComputePercentages(const PercentageInputs& in);
 
-struct PercentagePanelTexts {
-    std::string_view FrameCaption;           // Frame10
-    std::string_view BasicHeading;           // over TextHsab(0)
-    std::string_view AdditionsHeading;       // the additions group
-    std::string_view FirstSalaryPctHeading;  // over TextHsab(1)
-    std::string_view BasicPctHeading;        // over TextHsab(2)
-    std::string_view FixedAdditionHeading;   // over TextHsab(5)
-    std::string_view DeductionsHeading;      // the deductions group
-    std::string_view FixedDeductionHeading;  // over TextHsab(6)
-};
-PercentagePanelTexts PercentageTexts();
-
 }  // namespace zanbarud

@@ -7,6 +7,7 @@
 #include "calculators/calculator_explanations.hpp"
 #include "model/numbers.hpp"
 #include "pay/cost_of_living.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -45,7 +46,7 @@ constexpr double kResultTop = 2715;
 
 AdditionPanel::AdditionPanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
-    const AdditionDeductionPanelTexts texts = AdditionDeductionTexts();
+    const form1_texts::AdditionDeductionPanelTexts& texts = form1_texts::kAdditionPanel;
     frame_ = &form_.Make<Frame>("Frame16");
     PlacePanelFrame(*frame_, "", kFrameWidth, kFrameTop, kFrameHeight);
 
@@ -90,8 +91,8 @@ AdditionPanel::AdditionPanel(Window& form, MainWindowState& host, Services& serv
                      kHeadingWidth);
     text12_ = &MakePanelField(form_, "Text12", frame_, "0", kMiddleLeft, kAbsenceTop, kMiddleWidth, true);
 
-    label45_ = &MakePanelHeading(form_, "Label45", frame_, "الصافي بعدإضافة النسبة +10% بدل غلاء",
-                                 kAmountLeft, kResultHeadingTop, kHeadingLeft + kHeadingWidth - kAmountLeft);
+    label45_ = &MakePanelHeading(form_, "Label45", frame_, texts.NetHeading, kAmountLeft, kResultHeadingTop,
+                                 kHeadingLeft + kHeadingWidth - kAmountLeft);
     text16_ =
         &MakePanelField(form_, "Text16", frame_, "0", kMiddleLeft, kResultTop, 1575, true, kPanelComboHeight);
     text16_->SetFontBold(true);

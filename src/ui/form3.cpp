@@ -7,6 +7,7 @@
 #include "model/numbers.hpp"
 #include "ui/calculator_panel.hpp"
 #include "ui/centre_on_screen.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/input_filter.hpp"
 #include "ui/list_rows.hpp"
@@ -108,7 +109,7 @@ Form3::Form3(Application& app, Services& services)
     }
 
     // The percentage panel: basic salary, allowance and net on top, then the additions and the deductions.
-    const PercentagePanelTexts texts = PercentageTexts();
+    const form1_texts::PercentagePanelTexts& texts = form1_texts::kPercentagePanel;
     frame10_.Move(120, 1440, 3720, 3630);
     frame10_.SetCaption(texts.FrameCaption);
     frame10_.SetBackColor(kWindowColour);

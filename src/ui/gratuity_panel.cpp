@@ -6,6 +6,7 @@
 #include "calculators/calculator_explanations.hpp"
 #include "calculators/gratuity_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -37,7 +38,7 @@ constexpr double kWorkerValueWidth = 945;
 
 GratuityPanel::GratuityPanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
-    const GratuityPanelTexts texts = GratuityTexts();
+    const form1_texts::GratuityPanelTexts& texts = form1_texts::kGratuityPanel;
     frame_ = &form_.Make<Frame>("Frame7");
     PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 

@@ -3,6 +3,7 @@
 #include "calculators/calculator_explanations.hpp"
 #include "calculators/leave_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -24,7 +25,7 @@ constexpr double kValueWidth = 930;
 // The panel reads nothing of the main window's selection: everything it needs is handed to it.
 LeavePanel::LeavePanel(Window& form, MainWindowState& /*host*/, Services& services)
     : form_(form), services_(services) {
-    const LeavePanelTexts texts = LeaveTexts();
+    const form1_texts::LeavePanelTexts& texts = form1_texts::kLeavePanel;
     frame_ = &form_.Make<Frame>("Frame11");
     PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 

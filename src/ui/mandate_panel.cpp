@@ -6,6 +6,7 @@
 #include "calculators/calculator_explanations.hpp"
 #include "calculators/mandate_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -40,10 +41,11 @@ constexpr int kRateCells = 4;
 // The panel reads nothing of the main window's selection: everything it needs is handed to it.
 MandatePanel::MandatePanel(Window& form, MainWindowState& /*host*/, Services& services)
     : form_(form), services_(services) {
+    const form1_texts::MandatePanelTexts& texts = form1_texts::kMandatePanel;
     frame_ = &form_.Make<Frame>("Frame2");
-    PlacePanelFrame(*frame_, "الانتدابات", kFrameWidth, kFrameTop, kFrameHeight);
+    PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 
-    MakePanelHeading(form_, "Label4", frame_, "عدد الأيام", 1560, 315, 975);
+    MakePanelHeading(form_, "Label4", frame_, texts.DaysHeading, 1560, 315, 975);
     combo4_ = &MakePanelList(form_, "Combo4", frame_, 660, 300, 840);
 
     // The figures: row by row, internal then external.
@@ -53,15 +55,15 @@ MandatePanel::MandatePanel(Window& form, MainWindowState& /*host*/, Services& se
         label3_[static_cast<std::size_t>(i)] =
             &MakePanelValueCell(form_, IndexedName("Label3", i), frame_, "", left, top, kCellWidth);
     }
-    label3_[6] =
-        &MakePanelHeading(form_, "Label3(6)", frame_, "خارجي", kExternalLeft, kColumnHeadingTop, kCellWidth);
-    label3_[7] =
-        &MakePanelHeading(form_, "Label3(7)", frame_, "داخلي", kInternalLeft, kColumnHeadingTop, kCellWidth);
-    label3_[8] = &MakePanelHeading(form_, "Label3(8)", frame_, "بدل نقل", kHeadingLeft,
+    label3_[6] = &MakePanelHeading(form_, "Label3(6)", frame_, texts.ExternalHeading, kExternalLeft,
+                                   kColumnHeadingTop, kCellWidth);
+    label3_[7] = &MakePanelHeading(form_, "Label3(7)", frame_, texts.InternalHeading, kInternalLeft,
+                                   kColumnHeadingTop, kCellWidth);
+    label3_[8] = &MakePanelHeading(form_, "Label3(8)", frame_, texts.TransportHeading, kHeadingLeft,
                                    kFirstRowTop + kRowStep, kHeadingWidth);
-    label3_[9] = &MakePanelHeading(form_, "Label3(9)", frame_, "بدل انتداب", kHeadingLeft, kFirstRowTop,
-                                   kHeadingWidth);
-    label3_[10] = &MakePanelHeading(form_, "Label3(10)", frame_, "المجموع", kHeadingLeft,
+    label3_[9] = &MakePanelHeading(form_, "Label3(9)", frame_, texts.AllowanceHeading, kHeadingLeft,
+                                   kFirstRowTop, kHeadingWidth);
+    label3_[10] = &MakePanelHeading(form_, "Label3(10)", frame_, texts.TotalHeading, kHeadingLeft,
                                     kFirstRowTop + 2 * kRowStep, kHeadingWidth);
 
     combo4_->OnClick = [this] { Combo4_Click(); };

@@ -6,6 +6,7 @@
 #include "calculators/calculator_explanations.hpp"
 #include "calculators/overtime_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -43,7 +44,7 @@ constexpr std::size_t kHolidays = 1;
 
 OvertimePanel::OvertimePanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
-    const OvertimePanelTexts texts = OvertimeTexts();
+    const form1_texts::OvertimePanelTexts& texts = form1_texts::kOvertimePanel;
     frame_ = &form_.Make<Frame>("Frame8");
     PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 

@@ -6,6 +6,7 @@
 #include "calculators/pension_calculator.hpp"
 #include "model/numbers.hpp"
 #include "pay/step_ladder.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -24,19 +25,20 @@ constexpr double kColumnWidth = 1035;
 
 PensionPanel::PensionPanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
+    const form1_texts::ServicePanelTexts& texts = form1_texts::kPensionPanel;
     frame_ = &form_.Make<Frame>("Frame4");
-    PlacePanelFrame(*frame_, "الراتب التقاعدي", kFrameWidth, kFrameTop, kFrameHeight);
+    PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 
     label11_ = &MakePanelCaption(form_, "Label11", frame_, "", kLeftLeft, 255, 2415, 240);
     label11_->SetForeColor(kPanelWarningText);
 
-    MakePanelHeading(form_, "Label6(4)", frame_, "سنوات الخدمة", kRightLeft, 540, kColumnWidth);
+    MakePanelHeading(form_, "Label6(4)", frame_, texts.YearsHeading, kRightLeft, 540, kColumnWidth);
     combo6_ = &MakePanelList(form_, "Combo6", frame_, kRightLeft, 840, kColumnWidth);
-    MakePanelHeading(form_, "Label6(5)", frame_, "الأشهر", kLeftLeft, 540, kColumnWidth);
+    MakePanelHeading(form_, "Label6(5)", frame_, texts.MonthsHeading, kLeftLeft, 540, kColumnWidth);
     combo10_ = &MakePanelList(form_, "Combo10", frame_, kLeftLeft, 840, kColumnWidth);
     for (const std::string& entry : PensionMonthEntries()) combo10_->AddItem(entry);
 
-    MakePanelHeading(form_, "Label6(3)", frame_, "الراتب التقاعدي", 1365, 1320, 1170);
+    MakePanelHeading(form_, "Label6(3)", frame_, texts.ResultHeading, 1365, 1320, 1170);
     label7_ = &MakePanelValueCell(form_, "Label7", frame_, "", kLeftLeft, 1320, 1185);
     label7_->SetFontBold(true);
 

@@ -6,6 +6,7 @@
 #include "calculators/percentages_calculator.hpp"
 #include "model/numbers.hpp"
 #include "pay/cost_of_living.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -60,7 +61,7 @@ constexpr int kNet = 11;
 // The panel reads nothing of the main window's selection: everything it needs is handed to it.
 PercentagePanel::PercentagePanel(Window& form, MainWindowState& /*host*/, Services& services)
     : form_(form), services_(services) {
-    const PercentagePanelTexts texts = PercentageTexts();
+    const form1_texts::PercentagePanelTexts& texts = form1_texts::kPercentagePanel;
     frame_ = &form_.Make<Frame>("Frame10");
     PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 
@@ -72,11 +73,11 @@ PercentagePanel::PercentagePanel(Window& form, MainWindowState& /*host*/, Servic
     MakePanelHeading(form_, "Label6(27)", frame_, texts.BasicHeading, kBasicLeft, kTopHeadingTop,
                      kTopColumnWidth);
     field(kBasic, frame_, kBasicLeft, kTopValueTop, kTopColumnWidth, false);
-    costOfLivingHeading_ = &MakePanelHeading(form_, "Label6(25)", frame_, "الصافي +10%", kCostOfLivingLeft,
-                                             kTopHeadingTop, kTopColumnWidth);
+    costOfLivingHeading_ = &MakePanelHeading(form_, "Label6(25)", frame_, texts.CostOfLivingHeading,
+                                             kCostOfLivingLeft, kTopHeadingTop, kTopColumnWidth);
     costOfLiving_ = &MakePanelValueCell(form_, "Label2(20)", frame_, "0", kCostOfLivingLeft, kTopValueTop,
                                         kTopColumnWidth);
-    netHeading_ = &MakePanelHeading(form_, "Label6(24)", frame_, "الصافي + 10%", kNetLeft, kTopHeadingTop,
+    netHeading_ = &MakePanelHeading(form_, "Label6(24)", frame_, texts.NetHeading, kNetLeft, kTopHeadingTop,
                                     kTopColumnWidth);
     field(kNet, frame_, kNetLeft, kTopValueTop, kTopColumnWidth, true);
     textHsab_[kNet]->SetFontBold(true);

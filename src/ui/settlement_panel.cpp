@@ -5,6 +5,7 @@
 #include "calculators/calculator_explanations.hpp"
 #include "calculators/settlement_calculator.hpp"
 #include "model/numbers.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 
 namespace zanbarud {
@@ -24,16 +25,17 @@ constexpr double kColumnWidth = 1035;
 
 SettlementPanel::SettlementPanel(Window& form, MainWindowState& host, Services& services)
     : form_(form), host_(host), services_(services) {
+    const form1_texts::ServicePanelTexts& texts = form1_texts::kSettlementPanel;
     frame_ = &form_.Make<Frame>("Frame3");
-    PlacePanelFrame(*frame_, "تصفية الاستحقاقات", kFrameWidth, kFrameTop, kFrameHeight);
+    PlacePanelFrame(*frame_, texts.FrameCaption, kFrameWidth, kFrameTop, kFrameHeight);
 
-    MakePanelHeading(form_, "Label6(1)", frame_, "سنوات الخدمة", kRightLeft, 300, kColumnWidth);
+    MakePanelHeading(form_, "Label6(1)", frame_, texts.YearsHeading, kRightLeft, 300, kColumnWidth);
     combo5_ = &MakePanelList(form_, "Combo5", frame_, kRightLeft, 600, kColumnWidth);
-    MakePanelHeading(form_, "Label6(2)", frame_, "الأشهر", kLeftLeft, 300, kColumnWidth);
+    MakePanelHeading(form_, "Label6(2)", frame_, texts.MonthsHeading, kLeftLeft, 300, kColumnWidth);
     combo9_ = &MakePanelList(form_, "Combo9", frame_, kLeftLeft, 600, kColumnWidth);
     for (const std::string& entry : SettlementMonthEntries()) combo9_->AddItem(entry);
 
-    MakePanelHeading(form_, "Label6(0)", frame_, "الاستحقاق", kRightLeft, 1080, kColumnWidth);
+    MakePanelHeading(form_, "Label6(0)", frame_, texts.ResultHeading, kRightLeft, 1080, kColumnWidth);
     label5_ = &MakePanelValueCell(form_, "Label5", frame_, "0", kLeftLeft, 1080, 1335);
     label5_->SetFontBold(true);
 

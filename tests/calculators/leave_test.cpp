@@ -32,9 +32,5 @@ TEST(ComputeLeaveCompensation, AThirtiethOfTheBasicSalaryPerDayRounded) {
     }
 }
 
-TEST(LeaveTexts, TheNoteStatesTheCeilingThatTheComputationLeavesToTheUser) {
-    EXPECT_NE(LeaveTexts().CeilingNote.find("180"), std::string_view::npos);
-}
-
 }  // namespace
 }  // namespace zanbarud

@@ -22,6 +22,7 @@
 #include "platform/utf8.hpp"
 #include "platform/window.hpp"
 #include "ui/addition_panel.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/gratuity_panel.hpp"
 #include "ui/leave_panel.hpp"
 #include "ui/main_window_state.hpp"
@@ -1064,6 +1065,10 @@ TEST_F(PanelsTest, OvertimeTotalCopiesOnDoubleClickOnly) {
     EXPECT_EQ(fakes.clipboard.Text(), "1646.45");
     ASSERT_EQ(fakes.messages.Shown().size(), 1u);
     EXPECT_EQ(fakes.messages.Shown()[0].request.text, "تم النسخ");
+}
+
+TEST(LeavePanelTexts, TheNoteStatesTheCeilingThatTheComputationLeavesToTheUser) {
+    EXPECT_NE(form1_texts::kLeavePanel.CeilingNote.find("180"), std::string_view::npos);
 }
 
 }  // namespace
