@@ -379,13 +379,21 @@ function zwFrame(now) {
   requestAnimationFrame(zwFrame);
 }
 
-// The script loads without waiting for the page (its WebAssembly compiles meanwhile); the windows wait for
-// the page's body.
+// The script is fetched at once and runs as soon as it is there (its WebAssembly compiles meanwhile); it
+// stands after the page's desktop, and the windows would wait for the body if it stood before it.
 Module["preRun"] = [function () {
-  if (document.readyState !== "loading") return;
+  if (document.getElementById("desktop")) return;
   addRunDependency("page");
   document.addEventListener("DOMContentLoaded", function () { removeRunDependency("page"); });
 }];
+
+// The service worker that keeps the page working offline after its first visit, registered once the page
+// has loaded: installing fetches every file of the site, which would compete with the first screen.
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  window.addEventListener("load", function () {
+    navigator.serviceWorker.register("sw.js").catch(function () {});
+  });
+}
 Module["onRuntimeInitialized"] = function () {
   ZW.desktop = document.getElementById("desktop");
   requestAnimationFrame(zwFrame);
