@@ -77,6 +77,7 @@ class TextBoxBinder : public ControlBinder {
   public:
     TextBoxBinder(WindowBinder& owner, TextBox& box) : ControlBinder(owner, box), box_(box) {}
     bool TakesFocus() const override { return true; }
+    bool NativeRole() const override { return true; }
 
   protected:
     void CreateElement(int parent) override {
@@ -227,6 +228,7 @@ class ComboBoxBinder : public ControlBinder {
   public:
     ComboBoxBinder(WindowBinder& owner, ComboBox& combo) : ControlBinder(owner, combo), combo_(combo) {}
     bool TakesFocus() const override { return true; }
+    bool NativeRole() const override { return true; }
 
   protected:
     void CreateElement(int parent) override { Make(parent, "select", "zw-combo", "combo"); }
@@ -269,6 +271,7 @@ class ToggleBinder : public ControlBinder {
     ToggleBinder(WindowBinder& owner, T& toggle, const char* inputType)
         : ControlBinder(owner, toggle), toggle_(toggle), inputType_(inputType) {}
     bool TakesFocus() const override { return true; }
+    bool NativeRole() const override { return true; }
     int FocusElement() const override { return field_ != 0 ? field_ : element_; }
 
   protected:
@@ -312,6 +315,7 @@ class CommandButtonBinder : public ControlBinder {
     CommandButtonBinder(WindowBinder& owner, CommandButton& button)
         : ControlBinder(owner, button), button_(button) {}
     bool TakesFocus() const override { return true; }
+    bool NativeRole() const override { return true; }
 
   protected:
     void CreateElement(int parent) override {

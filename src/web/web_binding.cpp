@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/controls.hpp"
+#include "ui/accessible_announcement.hpp"
 #include "ui/accessible_names.hpp"
+#include "ui/accessible_roles.hpp"
 #include "ui/keyboard_shortcuts.hpp"
 #include "ui/tab_order.hpp"
 #include "web/style.hpp"
@@ -34,7 +36,10 @@ void ControlBinder::Observe() {
     token_ = token;
     control_->SetObserver([this, token](Control&, Property property) {
         if (element_ != 0) Apply(property);
-        if (property == Property::Text) owner_->TextChanged(*control_);
+        if (property == Property::Text) {
+            owner_->TextChanged(*control_);
+            if (IsAnnouncedFigure(*control_)) owner_->Binding().FigureChanged(control_->OwnerWindow());
+        }
     });
 }
 
@@ -117,6 +122,7 @@ void ControlBinder::Apply(Property property) {
 
 void ControlBinder::Rename() {
     if (element_ == 0 || control_ == nullptr) return;
+    if (!NativeRole()) SetAttribute(element_, "role", AriaRole(AccessibleRoleOf(*control_)));
     const std::string name = AccessibleName(*control_);
     if (name.empty()) {
         RemoveAttribute(FocusElement(), "aria-label");
@@ -159,7 +165,6 @@ WindowBinder::WindowBinder(WebBinding& binding, Window& window) : binding_(&bind
     MakeElement(element_, 0, "section", "zw-window");
     SetAttribute(element_, "data-window", window.Name());
     SetAttribute(element_, "dir", "rtl");
-    SetAttribute(element_, "role", "dialog");
     binding.Register(element_, this);
     const int title = NewElementId();
     MakeElement(title, element_, "div", "zw-title");
@@ -219,7 +224,7 @@ void WindowBinder::Apply(WindowProperty property) {
     switch (property) {
         case WindowProperty::Caption:
             SetText(caption_, window_->Caption());
-            SetAttribute(element_, "aria-label", window_->Caption());
+            SetAttribute(element_, "aria-label", AccessibleWindowName(*window_));
             SetClass(element_, "zw-untitled", !window_->ControlBox() && window_->Caption().empty());
             break;
         case WindowProperty::Geometry:
@@ -241,6 +246,7 @@ void WindowBinder::Apply(WindowProperty property) {
     const bool visible = window_->Visible();
     SetClass(element_, "zw-hidden", !visible);
     SetClass(element_, "zw-modal", window_->Modal());
+    SetAttribute(element_, "role", AriaRole(AccessibleRoleOf(*window_)));
     SetAttribute(element_, "aria-modal", window_->Modal() ? "true" : "false");
     if (at != stack.end()) SetStyle(element_, "z-index", std::to_string(10 * (at - stack.begin()) + 10));
     if (visible && !wasVisible_) {
@@ -362,8 +368,22 @@ void WindowBinder::FocusFirst() {
 // ---- the binding -----------------------------------------------------------------------------------------
 
 WebBinding::WebBinding(Application& app) : app_(&app) {
+    liveRegion_ = NewElementId();
+    MakeElement(liveRegion_, 0, "div", "zw-live");
+    SetAttribute(liveRegion_, "aria-live", "polite");
+    SetAttribute(liveRegion_, "data-control", "announcement");
     app.OnIdle = [this] { Sync(); };
     Sync();
+}
+
+void WebBinding::Announce() {
+    if (announce_ == nullptr) return;
+    const Window* window = announce_;
+    announce_ = nullptr;
+    // Only a window still there: the event may have closed it.
+    const auto& windows = app_->Windows();
+    if (std::find(windows.begin(), windows.end(), window) == windows.end()) return;
+    SetText(liveRegion_, FiguresAnnouncement(*window));
 }
 
 WebBinding::~WebBinding() {
@@ -468,6 +488,7 @@ void WebBinding::Gesture(int element, int kind, int a, int b, const char* text) 
     if (found == byElement_.end()) return;
     found->second->Forward(gesture, a, b, text != nullptr ? std::string_view(text) : std::string_view());
     Sync();
+    Announce();
 }
 
 void WebBinding::Frame(double nowMs) {

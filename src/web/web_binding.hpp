@@ -41,6 +41,9 @@ class ControlBinder {
     void Rename();
     // Whether Tab stops here.
     virtual bool TakesFocus() const { return false; }
+    // Whether the element is a form control whose own role a screen reader reads (a field, a drop-down, a
+    // button, a box to tick): the others take theirs from the window logic.
+    virtual bool NativeRole() const { return false; }
     // The element that takes the focus (the field inside a check box's label, say).
     virtual int FocusElement() const { return element_; }
 
@@ -128,6 +131,8 @@ class WebBinding {
     void RemoveTimer(const Timer* timer);
     WindowBinder* BinderOf(const Window* window) const;
     void WindowGone(const Window* window);
+    // An announced figure of the window changed: its figures are read out once the event has returned.
+    void FigureChanged(const Window& window) { announce_ = &window; }
     // The modal boxes of the services count as running handlers.
     void EnterModal() { ++modal_; }
     void LeaveModal() { --modal_; }
@@ -147,8 +152,13 @@ class WebBinding {
     std::unordered_map<int, WindowBinder*> windowsByElement_;
     std::vector<TimerState> timers_;
     double lastFrame_ = -1;
+    void Announce();
+
     int modal_ = 0;
     bool syncing_ = false;
+    // The polite live region the announcements go to, and the window whose figures wait to be announced.
+    int liveRegion_ = 0;
+    const Window* announce_ = nullptr;
 };
 
 std::unique_ptr<ControlBinder> MakeControlBinder(WindowBinder& owner, Control& control);

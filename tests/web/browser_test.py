@@ -206,6 +206,37 @@ def check_effects(page, expected):
             page.problems.append(f"the print page holds {texts!r}, the windows printed {printed!r}")
 
 
+# What Chromium's accessibility tree says of some controls of the main window: the roles and names the window
+# logic gives them (ui/accessible_roles, ui/accessible_names).
+ACCESSIBLE = [('[data-control="Label2(7)"]', "note", "الصافي"), ('[data-control="List3(0)"]', "listbox", "الدرجة"),
+              ('[data-control="Image5"]', "button", "طباعة"), ('[data-control="Combo3"]', "listbox", "القطاع")]
+
+
+def accessible_node(driver, selector):
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+    backend = driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": node})["node"]["backendNodeId"]
+    found = driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {"backendNodeId": backend, "fetchRelatives": False})
+    ax = found["nodes"][0]
+    properties = {p["name"]: p["value"].get("value") for p in ax.get("properties", [])}
+    return ax.get("role", {}).get("value"), ax.get("name", {}).get("value"), properties
+
+
+def check_accessibility(page, net):
+    """The roles and names above, and the step's figures announced politely, its net salary among them."""
+    page.driver.execute_cdp_cmd("Accessibility.enable", {})
+    for selector, role, name in ACCESSIBLE:
+        page.checks += 1
+        seen_role, seen_name, _ = accessible_node(page.driver, selector)
+        if seen_role != role or (name is not None and seen_name != name):
+            page.problems.append(f"{selector} is a {seen_role} named {seen_name!r}, not a {role} named {name!r}")
+    page.checks += 1
+    _, _, live = accessible_node(page.driver, '[data-control="announcement"]')
+    said = page.driver.execute_script("return document.querySelector('[data-control=announcement]').textContent")
+    if live.get("live") != "polite" or f"الصافي {net}" not in said:
+        page.problems.append(f"the live region ({live.get('live')}) says {said!r}, not the net salary {net}")
+
+
 def failed_requests(driver):
     return driver.execute_script("""
         return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
@@ -230,6 +261,9 @@ def play(page, script, expected, shots, session):
             continue
         page.do(line, answers)
     check_effects(page, expected)
+    if session == "road":
+        nets = [text for name, text in expected_prints(expected) if name == "Label2(7)"]
+        check_accessibility(page, nets[-1])
     page.problems += [f"failed request: {r}" for r in failed_requests(page.driver)]
     page.driver.save_screenshot(str(shots / f"{session}.png"))
 
