@@ -16,6 +16,7 @@ set(ZANBARUD_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "The stat
 # A program that runs under node as a command does: the machine's files (-sNODERAWFS), its exit status
 # (-sEXIT_RUNTIME) and its environment variables (node_environment.js).
 function(zanbarud_node_program target)
+  target_link_libraries(${target} PRIVATE zanbarud_engine_calendar)
   target_link_options(${target} PRIVATE ${ZANBARUD_WEB_EXCEPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/web/node_environment.js")

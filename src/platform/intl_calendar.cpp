@@ -1,31 +1,16 @@
 #include "platform/intl_calendar.hpp"
 
-#include <emscripten.h>
-
 #include "platform/clock.hpp"
 
-// The Umm al-Qura date of a moment as year × 10000 + month × 100 + day, read in UTC because the
-// milliseconds count the wall clock; 0 when the engine has no such calendar.
-// clang-format off
-EM_JS(int, zanbarud_intl_hijri_date, (double milliseconds), {
-    try {
-        if (!Module.zanbarudHijriFormat) {
-            Module.zanbarudHijriFormat = new Intl.DateTimeFormat("en-u-ca-islamic-umalqura-nu-latn",
-                {timeZone: "UTC", year: "numeric", month: "numeric", day: "numeric"});
-        }
-        const format = Module.zanbarudHijriFormat;
-        if (format.resolvedOptions().calendar !== "islamic-umalqura") return 0;
-        const fields = {};
-        for (const part of format.formatToParts(new Date(milliseconds))) fields[part.type] = parseInt(part.value, 10);
-        if (!(fields.year > 0 && fields.month > 0 && fields.day > 0)) return 0;
-        return fields.year * 10000 + fields.month * 100 + fields.day;
-    } catch (error) {
-        return 0;
-    }
-});
-// clang-format on
-
 namespace zanbarud {
+
+namespace {
+
+constinit EngineHijriDate engineHijriDate = nullptr;
+
+}  // namespace
+
+void SetEngineHijriDate(EngineHijriDate lookup) { engineHijriDate = lookup; }
 
 CalendarDate IntlCalendar::ConvertBeyondTable(std::int64_t milliseconds, CalendarKind kind) const {
     const int dayOfWeek = DayOfWeekOfEpochDay(EpochDay(milliseconds));
@@ -33,7 +18,7 @@ CalendarDate IntlCalendar::ConvertBeyondTable(std::int64_t milliseconds, Calenda
         const DateTime day = FromEpochMilliseconds(milliseconds);
         return CalendarDate{day.year, day.month, day.day, dayOfWeek};
     }
-    const int packed = zanbarud_intl_hijri_date(static_cast<double>(milliseconds));
+    const int packed = engineHijriDate != nullptr ? engineHijriDate(static_cast<double>(milliseconds)) : 0;
     if (packed <= 0) return {};
     return CalendarDate{packed / 10000, packed / 100 % 100, packed % 100, dayOfWeek};
 }
