@@ -37,6 +37,9 @@ class ControlBinder {
     void Create(QWidget* parent);
     bool Created() const { return created_; }
 
+    // The control, null once it is destroyed. A handler may destroy its control (and its window) while the
+    // widget still has events to deliver: every way in from Qt asks Alive() before reaching the control, and
+    // again after calling into it.
     Control* GetControl() const { return control_; }
     bool Alive() const { return control_ != nullptr; }
     QWidget* Widget() const { return widget_; }
@@ -81,10 +84,18 @@ class ControlBinder {
         ControlBinder& binder_;
     };
 
+    // The control as its kind; only while Alive().
+    template <class Kind = Control>
+    Kind& ModelAs() const {
+        return static_cast<Kind&>(*control_);
+    }
+
     // The widget of the kind (null for a timer).
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
-    // Copies one property; the base handles what every kind shares.
-    virtual void Apply(Property property);
+    // Copies one property, while the control lives and has its widget.
+    void Apply(Property property);
+    // The kind's part of Apply; the base copies what every kind shares.
+    virtual void ApplyProperty(Property property);
     void ApplyAll();
     // Measuring a caption to fit it into its control is the costly part of binding one, so a fit asked for
     // waits until ApplyAll has copied everything (it depends on several properties) and the widget is on
@@ -98,15 +109,16 @@ class ControlBinder {
     virtual void ApplyColours();
     virtual void ApplyFont();
 
-    Control* control_;
-
   private:
     // The widget of the kind under `parent`, named after its control.
     void MakeWidget(QWidget* parent);
     void ControlGone();
 
+    Control* control_;
     WindowBinder* owner_;
     QPointer<QWidget> widget_;
+    // The kind makes no widget (a timer): its properties are applied without one.
+    bool widgetless_ = false;
     // Weak: the observer slot holds the token, so that it dies with the control.
     std::weak_ptr<LifeToken> token_;
     int applying_ = 0;

@@ -51,7 +51,7 @@ ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&
 
 ControlBinder::~ControlBinder() {
     Disarm(token_);
-    if (control_ != nullptr) control_->SetObserver(nullptr);
+    if (Alive()) control_->SetObserver(nullptr);
     delete widget_.data();
 }
 
@@ -71,7 +71,7 @@ void ControlBinder::Observe() {
 }
 
 void ControlBinder::Create(QWidget* parent) {
-    if (control_ == nullptr || created_) return;
+    if (!Alive() || created_) return;
     created_ = true;
     MakeWidget(parent);
     ApplyAll();
@@ -80,6 +80,7 @@ void ControlBinder::Create(QWidget* parent) {
 
 void ControlBinder::MakeWidget(QWidget* parent) {
     widget_ = CreateWidget(parent);
+    widgetless_ = widget_ == nullptr;
     if (widget_ != nullptr) {
         widget_->setObjectName(ToQString(control_->Name()));
         widget_->setMouseTracking(true);
@@ -104,7 +105,7 @@ void ControlBinder::ControlGone() {
 }
 
 bool ControlBinder::Accepts() const {
-    return control_ != nullptr && !Applying() && owner_->Binding().AcceptsGesture(*control_);
+    return Alive() && !Applying() && owner_->Binding().AcceptsGesture(*control_);
 }
 
 void ControlBinder::ForwardClick() {
@@ -137,7 +138,7 @@ void ControlBinder::ApplyAll() {
 }
 
 void ControlBinder::RequestFit() {
-    if (applyingAll_ || control_ == nullptr || widget_ == nullptr || !widget_->isVisible()) {
+    if (applyingAll_ || !Alive() || widget_ == nullptr || !widget_->isVisible()) {
         fitPending_ = true;
         return;
     }
@@ -152,7 +153,7 @@ void ControlBinder::Shown() {
 double ControlBinder::Zoom() const { return owner_->Binding().Zoom(); }
 
 void ControlBinder::Rezoom() {
-    if (control_ == nullptr || widget_ == nullptr) return;
+    if (!Alive() || widget_ == nullptr) return;
     // What depends on the zoom: the place and size, the face (and with it a caption's fit), a shape's look;
     // the pictures and lines are drawn at the zoom when painted.
     Apply(Property::Geometry);
@@ -162,8 +163,14 @@ void ControlBinder::Rezoom() {
 }
 
 void ControlBinder::Apply(Property property) {
-    if (control_ == nullptr || widget_ == nullptr) return;
+    // Nothing to copy once the control is gone, nor into a widget gone before it (the end of the program
+    // lets the widgets go first).
+    if (!Alive() || (widget_ == nullptr && !widgetless_)) return;
     ApplyScope scope(*this);
+    ApplyProperty(property);
+}
+
+void ControlBinder::ApplyProperty(Property property) {
     switch (property) {
         case Property::Geometry:
             ApplyGeometry();
@@ -376,16 +383,14 @@ class LabelBinder : public ControlBinder {
     LabelBinder(WindowBinder& owner, Label& label) : ControlBinder(owner, label) {}
 
   protected:
-    Label& Model() const { return static_cast<Label&>(*control_); }
+    Label& Model() const { return ModelAs<Label>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         label_ = new LabelWidget(*this, parent);
         return label_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || label_ == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::Text:
                 full_ = ToDisplayText(Model().Caption());
@@ -394,7 +399,7 @@ class LabelBinder : public ControlBinder {
                 Owner().Accessibility().TextChanged(*this);
                 break;
             case Property::ToolTip:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
                 ApplyCutToolTip();
                 break;
             case Property::Style:
@@ -403,11 +408,11 @@ class LabelBinder : public ControlBinder {
                 RequestFit();
                 break;
             case Property::Geometry:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
                 RequestFit();
                 break;
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
@@ -417,7 +422,6 @@ class LabelBinder : public ControlBinder {
     // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
     // does not wrap, and a caption too big for its label steps down a pixel or two rather than lose its end.
     void Fit() override {
-        if (label_ == nullptr) return;
         const Label& label = Model();
         const QString& text = full_;
         const double zoom = Zoom();
@@ -493,7 +497,7 @@ class LabelBinder : public ControlBinder {
   private:
     // A cut caption's tooltip gives it whole, before the label's own tooltip (which may already end in it).
     void ApplyCutToolTip() {
-        QString tip = Owner().Keyboard().ToolTip(*control_);
+        QString tip = Owner().Keyboard().ToolTip(Model());
         if (cut_ && !tip.contains(full_)) tip = tip.isEmpty() ? full_ : full_ + QLatin1Char('\n') + tip;
         if (label_->toolTip() != tip) label_->setToolTip(tip);
     }
@@ -551,7 +555,7 @@ class TextBoxBinder : public ControlBinder {
     // Typed characters through the key hook. Returns false when the widget is to handle the key itself: keys
     // without a character, and shortcut characters the hook let through (copy, paste, cut).
     bool HandleKey(const QKeyEvent& event) {
-        if (control_ == nullptr) return false;
+        if (!Alive()) return false;
         QString text = event.text();
         if (event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier)) {
             // Ctrl with a letter types that letter's control character (Ctrl+V is 22), which a filter
@@ -567,7 +571,7 @@ class TextBoxBinder : public ControlBinder {
             const int key = static_cast<int>(code);
             ReportSelection();
             const int result = Model().TypeKey(key);
-            if (control_ == nullptr) return true;
+            if (!Alive()) return true;
             if (result == key && key < 32 && key != kKeyBackspace && key != kKeyEnter) widgetHandles = true;
         }
         return !widgetHandles;
@@ -575,17 +579,17 @@ class TextBoxBinder : public ControlBinder {
 
     // The committed text of an input method, character by character as keys.
     void HandleCommit(const QString& text) {
-        if (control_ == nullptr || text.isEmpty() || !Accepts()) return;
+        if (!Alive() || text.isEmpty() || !Accepts()) return;
         for (const char32_t code : text.toUcs4()) {
             ReportSelection();
             Model().TypeKey(static_cast<int>(code));
-            if (control_ == nullptr) return;
+            if (!Alive()) return;
         }
     }
 
     // Tells the control where the widget's caret and selection are, before a key or a click reaches it.
     void ReportSelection() {
-        if (control_ == nullptr) return;
+        if (!Alive()) return;
         int start = 0;
         int end = 0;
         WidgetSelection(start, end);
@@ -595,7 +599,7 @@ class TextBoxBinder : public ControlBinder {
 
     // The widget changed its text by itself (Delete, paste, drop, undo).
     void UserEdited(const QString& display) {
-        if (control_ == nullptr || Applying()) return;
+        if (!Alive() || Applying()) return;
         const std::string text = multiLine_ ? FromDisplayText(display) : ToUtf8(display);
         if (text == Model().Text()) return;
         if (!Accepts()) {
@@ -607,7 +611,7 @@ class TextBoxBinder : public ControlBinder {
         userEdit_ = true;
         Model().UserEdit(text);
         userEdit_ = false;
-        if (control_ == nullptr) return;
+        if (!Alive()) return;
         if (Model().Text() == text) {
             ReportSelection();
         } else {
@@ -623,14 +627,14 @@ class TextBoxBinder : public ControlBinder {
 
     // The field took or lost the focus: a cut figure is shown whole while the user works in it.
     void FocusChanged() {
-        if (control_ == nullptr || line_ == nullptr) return;
+        if (!Alive() || line_ == nullptr) return;
         ApplyScope scope(*this);
         ApplyCut();
         ApplySelection();
     }
 
   protected:
-    TextBox& Model() const { return static_cast<TextBox&>(*control_); }
+    TextBox& Model() const { return ModelAs<TextBox>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         multiLine_ = Model().MultiLine();
@@ -646,9 +650,7 @@ class TextBoxBinder : public ControlBinder {
         return line_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || Widget() == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::Text:
                 ApplyText();
@@ -667,7 +669,7 @@ class TextBoxBinder : public ControlBinder {
                 ApplyCut();
                 break;
             case Property::ToolTip:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
                 ApplyCut();
                 break;
             case Property::Style:
@@ -678,13 +680,13 @@ class TextBoxBinder : public ControlBinder {
                 ApplyStyle();
                 break;
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
     void ApplyFont() override {
         Widget()->setFont(
-            ToQFont(control_->GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control, Zoom()));
+            ToQFont(Model().GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control, Zoom()));
         ApplyCut();
     }
 
@@ -716,7 +718,7 @@ class TextBoxBinder : public ControlBinder {
         }
         if (line_->text() != shown) line_->setText(shown);
         if (cut_) line_->setCursorPosition(0);
-        QString tip = Owner().Keyboard().ToolTip(*control_);
+        QString tip = Owner().Keyboard().ToolTip(Model());
         if (cut_ && !tip.contains(whole)) tip = tip.isEmpty() ? whole : whole + QLatin1Char('\n') + tip;
         if (line_->toolTip() != tip) line_->setToolTip(tip);
     }
@@ -922,7 +924,7 @@ class ListBoxBinder : public ControlBinder {
 
     // The user chose a row (a click, or a key that moved the current row).
     void UserChose(int row) {
-        if (control_ == nullptr || Applying()) return;
+        if (!Alive() || Applying()) return;
         if (row < 0 || !Accepts()) {
             ApplyScope scope(*this);
             ApplyListIndex();
@@ -931,15 +933,15 @@ class ListBoxBinder : public ControlBinder {
         Model().ClickItem(row);
     }
 
-    int ModelIndex() const { return control_ != nullptr ? Model().ListIndex() : -1; }
+    int ModelIndex() const { return Alive() ? Model().ListIndex() : -1; }
 
   protected:
-    ListBox& Model() const { return static_cast<ListBox&>(*control_); }
+    ListBox& Model() const { return ModelAs<ListBox>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         list_ = new ListWidget(*this, parent);
         QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this](int value) {
-            if (control_ == nullptr) return;
+            if (!Alive()) return;
             if (Applying()) {
                 // The code's own refills, selections and scrolls move the bar too (a selected row is brought
                 // into view, a top row beyond the bar's end stops at its end). The model keeps the row the
@@ -955,9 +957,7 @@ class ListBoxBinder : public ControlBinder {
         return list_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || list_ == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::ItemAdded:
                 list_->addItem(ToQString(Model().List(Model().ListCount() - 1)));
@@ -979,10 +979,10 @@ class ListBoxBinder : public ControlBinder {
             case Property::Style:
                 // Whether the rows show their amounts as a column.
                 list_->viewport()->update();
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
                 break;
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
@@ -1014,9 +1014,8 @@ class RowDelegate : public QStyledItemDelegate {
     // A row at a zoom: zoomed, the row of 100 % grown with the zoom, so that a list shows as many rows as
     // it was laid out for; the zoomed face's whole height may round a pixel higher.
     int RowHeight(double zoom) const {
-        const Control* control = binder_.GetControl();
         const QFont font =
-            control != nullptr ? ToQFont(control->GetFont(), FontRole::Control, zoom) : QFont();
+            binder_.Alive() ? ToQFont(binder_.GetControl()->GetFont(), FontRole::Control, zoom) : QFont();
         return std::max(Pixels(195, zoom), FaceHeight(font) + 1);
     }
 
@@ -1083,8 +1082,8 @@ class RowDelegate : public QStyledItemDelegate {
     // the column's right edge. False for any other row, which is drawn as a whole.
     bool PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const {
-        const auto* list = dynamic_cast<const ListBox*>(binder_.GetControl());
-        if (list == nullptr || !list->AmountColumn()) return false;
+        if (!binder_.Alive() || !static_cast<const ListBox&>(*binder_.GetControl()).AmountColumn())
+            return false;
         const std::string text = ToUtf8(option.text);
         const std::optional<AmountRow> row = SplitAmountRow(text);
         if (!row) return false;
@@ -1169,7 +1168,7 @@ class ComboBoxBinder : public ControlBinder {
     ComboBoxBinder(WindowBinder& owner, ComboBox& combo) : ControlBinder(owner, combo) {}
 
   protected:
-    ComboBox& Model() const { return static_cast<ComboBox&>(*control_); }
+    ComboBox& Model() const { return ModelAs<ComboBox>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         combo_ = new Bound<QComboBox>(*this, parent);
@@ -1180,9 +1179,7 @@ class ComboBoxBinder : public ControlBinder {
         return combo_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || combo_ == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::ItemAdded:
                 combo_->addItem(ToQString(Model().List(Model().ListCount() - 1)));
@@ -1218,13 +1215,13 @@ class ComboBoxBinder : public ControlBinder {
                 break;
             }
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
   private:
     void UserChose(int index) {
-        if (control_ == nullptr || Applying()) return;
+        if (!Alive() || Applying()) return;
         if (!Accepts()) {
             ApplyScope scope(*this);
             ApplyListIndex();
@@ -1234,7 +1231,7 @@ class ComboBoxBinder : public ControlBinder {
     }
 
     void UserTyped(const QString& text) {
-        if (control_ == nullptr || Applying()) return;
+        if (!Alive() || Applying()) return;
         if (!Accepts()) {
             ApplyScope scope(*this);
             combo_->setEditText(ToQString(Model().Text()));
@@ -1298,9 +1295,7 @@ class ButtonBinder : public ControlBinder {
         return button_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || button_ == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::Text:
                 button_->setText(ToQString(Caption()));
@@ -1317,11 +1312,11 @@ class ButtonBinder : public ControlBinder {
                 if (auto* push = qobject_cast<QPushButton*>(button_.data())) push->setDefault(IsDefault());
                 break;
             case Property::Geometry:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
                 ApplyFont();
                 break;
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
@@ -1329,9 +1324,8 @@ class ButtonBinder : public ControlBinder {
 
     // A caption wider than its button steps down a pixel or two rather than lose its ends.
     void Fit() override {
-        if (button_ == nullptr) return;
         const double zoom = Zoom();
-        const QFont control = ToQFont(control_->GetFont(), FontRole::Control, zoom);
+        const QFont control = ToQFont(ModelAs().GetFont(), FontRole::Control, zoom);
         // The style's frame and margins inside a push button, or the box beside a check box's caption.
         const int room = button_->width() - ZoomedPixels(graphical_ ? 8 : 22, zoom);
         QFont chosen = control;
@@ -1344,13 +1338,13 @@ class ButtonBinder : public ControlBinder {
 
   private:
     void UserClicked() {
-        if (control_ == nullptr || Applying()) return;
+        if (!Alive() || Applying()) return;
         if (!Accepts()) {
             ApplyScope scope(*this);
             if (Checkable()) button_->setChecked(Checked());
             return;
         }
-        control_->Click();
+        ModelAs().Click();
     }
 
     QPointer<QAbstractButton> button_;
@@ -1362,7 +1356,7 @@ class CheckBoxBinder : public ButtonBinder {
     CheckBoxBinder(WindowBinder& owner, CheckBox& box) : ButtonBinder(owner, box) {}
 
   protected:
-    CheckBox& Model() const { return static_cast<CheckBox&>(*control_); }
+    CheckBox& Model() const { return ModelAs<CheckBox>(); }
     bool Graphical() const override { return Model().Graphical(); }
     bool Checkable() const override { return true; }
     bool Checked() const override { return Model().Value() != 0; }
@@ -1377,7 +1371,7 @@ class OptionBinder : public ButtonBinder {
     OptionBinder(WindowBinder& owner, OptionButton& option) : ButtonBinder(owner, option) {}
 
   protected:
-    OptionButton& Model() const { return static_cast<OptionButton&>(*control_); }
+    OptionButton& Model() const { return ModelAs<OptionButton>(); }
     bool Graphical() const override { return Model().Graphical(); }
     bool Checkable() const override { return true; }
     bool Checked() const override { return Model().Value(); }
@@ -1392,7 +1386,7 @@ class CommandBinder : public ButtonBinder {
     CommandBinder(WindowBinder& owner, CommandButton& button) : ButtonBinder(owner, button) {}
 
   protected:
-    CommandButton& Model() const { return static_cast<CommandButton&>(*control_); }
+    CommandButton& Model() const { return ModelAs<CommandButton>(); }
     bool Graphical() const override { return true; }
     bool Checkable() const override { return false; }
     const std::string& Caption() const override { return Model().Caption(); }
@@ -1448,16 +1442,14 @@ class FrameBinder : public ControlBinder {
     FrameBinder(WindowBinder& owner, Frame& frame) : ControlBinder(owner, frame) {}
 
   protected:
-    Frame& Model() const { return static_cast<Frame&>(*control_); }
+    Frame& Model() const { return ModelAs<Frame>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         frame_ = new FrameWidget(*this, parent);
         return frame_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || frame_ == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::Text:
                 frame_->SetCaption(ToQString(Model().Caption()));
@@ -1467,7 +1459,7 @@ class FrameBinder : public ControlBinder {
                 frame_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
                 break;
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
@@ -1545,16 +1537,14 @@ class PictureBinder : public ControlBinder {
     }
 
   protected:
-    Picture& Model() const { return static_cast<Picture&>(*control_); }
+    Picture& Model() const { return ModelAs<Picture>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         picture_ = new PictureWidget(*this, parent);
         return picture_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || picture_ == nullptr) return;
-        ApplyScope scope(*this);
+    void ApplyProperty(Property property) override {
         switch (property) {
             case Property::Picture:
                 picture_->SetImage(ToQString(Model().Image()));
@@ -1563,7 +1553,7 @@ class PictureBinder : public ControlBinder {
                 picture_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
                 break;
             default:
-                ControlBinder::Apply(property);
+                ControlBinder::ApplyProperty(property);
         }
     }
 
@@ -1665,13 +1655,12 @@ class ShapeBinder : public ControlBinder {
         return shape_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || shape_ == nullptr) return;
+    void ApplyProperty(Property property) override {
         if (property != Property::Shape) {
-            ControlBinder::Apply(property);
+            ControlBinder::ApplyProperty(property);
             return;
         }
-        const auto& shape = static_cast<const Shape&>(*control_);
+        const auto& shape = ModelAs<const Shape>();
         shape_->SetLook(ShapeLook{shape.Form(), shape.BorderColor(), shape.BorderWidth(), shape.BorderStyle(),
                                   shape.FillColor(), shape.Fill(), shape.DrawMode(), Zoom()});
     }
@@ -1709,21 +1698,20 @@ class LineBinder : public ControlBinder {
     LineBinder(WindowBinder& owner, Line& line) : ControlBinder(owner, line) {}
 
   protected:
-    Line& Model() const { return static_cast<Line&>(*control_); }
+    Line& Model() const { return ModelAs<Line>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         line_ = new LineWidget(parent);
         return line_;
     }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr || line_ == nullptr) return;
+    void ApplyProperty(Property property) override {
         if (property == Property::Shape || property == Property::Geometry ||
             property == Property::ForeColor) {
             ApplyGeometry();
             return;
         }
-        ControlBinder::Apply(property);
+        ControlBinder::ApplyProperty(property);
     }
 
     void ApplyGeometry() override {
@@ -1775,19 +1763,15 @@ class TimerBinder : public ControlBinder {
     void RunDeferred() {
         if (!pending_) return;
         pending_ = false;
-        if (control_ != nullptr) static_cast<Timer&>(*control_).Tick();
+        if (Alive()) ModelAs<Timer>().Tick();
     }
 
   protected:
     QWidget* CreateWidget(QWidget*) override { return nullptr; }
 
-    void Apply(Property property) override {
-        if (control_ == nullptr) {
-            qtTimer_.stop();
-            return;
-        }
+    void ApplyProperty(Property property) override {
         if (property != Property::Enabled && property != Property::Interval) return;
-        const Timer& timer = static_cast<Timer&>(*control_);
+        const Timer& timer = ModelAs<Timer>();
         const bool running = timer.Enabled() && timer.Interval() > 0;
         if (!running) {
             qtTimer_.stop();
@@ -1800,7 +1784,7 @@ class TimerBinder : public ControlBinder {
 
   private:
     void Fire() {
-        if (control_ == nullptr) {
+        if (!Alive()) {
             qtTimer_.stop();
             return;
         }
@@ -1811,7 +1795,7 @@ class TimerBinder : public ControlBinder {
             return;
         }
         pending_ = false;
-        static_cast<Timer&>(*control_).Tick();
+        ModelAs<Timer>().Tick();
     }
 
     QTimer qtTimer_;
