@@ -1,6 +1,7 @@
 #pragma once
 
-// The binders behind QtBinding: one per window, one per control. Internal to the Qt layer.
+// The binders behind QtBinding: one per window, one per control (each kind's in a file of its own, made by
+// MakeControlBinder). Internal to the Qt layer.
 
 #include <QPointer>
 #include <QRect>

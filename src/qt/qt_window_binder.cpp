@@ -12,6 +12,7 @@
 #include "qt/qt_keyboard.hpp"
 #include "qt/qt_ladder_menu.hpp"
 #include "qt/qt_text.hpp"
+#include "qt/qt_timer_binder.hpp"
 
 namespace zanbarud {
 
@@ -266,6 +267,15 @@ void WindowBinder::Sweep() {
 }
 
 void WindowBinder::RemoveTimer(TimerBinder* timer) { std::erase(timers_, timer); }
+
+void WindowBinder::RunDeferredTicks() {
+    // A copy: a tick may destroy windows and timers (their binders stay until the sweep).
+    const std::vector<TimerBinder*> timers = timers_;
+    for (TimerBinder* timer : timers) {
+        if (!Binding().AcceptsTick()) return;
+        timer->RunDeferred();
+    }
+}
 
 void WindowBinder::CloseRequested() {
     if (window_ == nullptr || !binding_->AcceptsGesture(*window_)) return;

@@ -1,0 +1,213 @@
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <memory>
+
+#include "qt/qt_accessibility.hpp"
+#include "qt/qt_bound_widgets.hpp"
+#include "qt/qt_control_binder_kinds.hpp"
+#include "qt/qt_fonts.hpp"
+#include "qt/qt_keyboard.hpp"
+#include "qt/qt_one_line_caption.hpp"
+#include "qt/qt_pixel_lines.hpp"
+#include "qt/qt_text.hpp"
+#include "qt/qt_text_measure.hpp"
+
+namespace zanbarud {
+namespace {
+
+// A label's single border is drawn over the text's margin rather than inside it: the heading cells are as
+// high as one line of text.
+class LabelWidget : public Clickable<QLabel> {
+  public:
+    LabelWidget(ControlBinder& binder, QWidget* parent) : Clickable<QLabel>(binder, parent) {
+        setTextFormat(Qt::PlainText);
+    }
+
+    void SetBorder(bool border) {
+        border_ = border;
+        update();
+    }
+
+    // The caption as the fit laid it out, drawn while it is still the label's text and face.
+    void SetLaidOut(std::unique_ptr<OneLineCaption> caption) { laidOut_ = std::move(caption); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const bool laidOut = PaintsLaidOut();
+        if (!laidOut) QLabel::paintEvent(event);
+        if (!laidOut && !border_) return;
+        QPainter painter(this);
+        if (laidOut) {
+            // What QLabel draws for a plain text: the text in the label's text colour within its contents.
+            painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+            laidOut_->Draw(painter, contentsRect(), alignment());
+        }
+        if (border_)
+            PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255), binder_.Zoom());
+    }
+
+  private:
+    // A focusable label draws through a text document of Qt's, as a word-wrapped one does.
+    bool PaintsLaidOut() const {
+        return laidOut_ != nullptr && focusPolicy() == Qt::NoFocus && !wordWrap() &&
+               frameShape() == NoFrame && margin() == 0 && indent() <= 0 && laidOut_->Of(text(), font());
+    }
+
+    bool border_ = false;
+    std::unique_ptr<OneLineCaption> laidOut_;
+};
+
+// The lines of the text that hold any letter.
+int FilledLines(const QString& text) {
+    int lines = 0;
+    bool open = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            open = false;
+        } else if (!open) {
+            ++lines;
+            open = true;
+        }
+    }
+    return lines;
+}
+
+class LabelBinder : public ControlBinder {
+  public:
+    LabelBinder(WindowBinder& owner, Label& label) : ControlBinder(owner, label) {}
+
+  protected:
+    Label& Model() const { return ModelAs<Label>(); }
+
+    QWidget* CreateWidget(QWidget* parent) override {
+        label_ = new LabelWidget(*this, parent);
+        return label_;
+    }
+
+    void ApplyProperty(Property property) override {
+        switch (property) {
+            case Property::Text:
+                full_ = ToDisplayText(Model().Caption());
+                label_->setText(full_);
+                RequestFit();
+                Owner().Accessibility().TextChanged(*this);
+                break;
+            case Property::ToolTip:
+                ControlBinder::ApplyProperty(property);
+                ApplyCutToolTip();
+                break;
+            case Property::Style:
+                label_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
+                label_->setAutoFillBackground(Model().Back() == BackStyle::Opaque);
+                RequestFit();
+                break;
+            case Property::Geometry:
+                ControlBinder::ApplyProperty(property);
+                RequestFit();
+                break;
+            default:
+                ControlBinder::ApplyProperty(property);
+        }
+    }
+
+    void ApplyFont() override { RequestFit(); }
+
+    // The face, size and wrapping that show the caption within the label. The layout was made for a narrower
+    // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
+    // does not wrap, and a caption too big for its label steps down a pixel or two rather than lose its end.
+    void Fit() override {
+        const Label& label = Model();
+        const QString& text = full_;
+        const double zoom = Zoom();
+        const QFont control = ToQFont(label.GetFont(), FontRole::Control, zoom);
+        const int height = label_->height();
+        const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
+        const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
+        const QMargins margins =
+            LabelTextMargins(multiLine, label.Border() == BorderStyle::FixedSingle, zoom);
+        if (label_->contentsMargins() != margins) label_->setContentsMargins(margins);
+        const int width = std::max(1, label_->width() - margins.left() - margins.right());
+        const int inside = height - margins.top() - margins.bottom();
+        const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
+        // Measuring shapes the text, loading the fallback faces of characters the face lacks; the tests that
+        // need no shaping come first.
+        // The last one-line layout made, which the paint draws when its face is the one chosen.
+        std::unique_ptr<OneLineCaption> laidOut;
+        const auto fits = [&](const QFont& font) {
+            const QFontMetrics metrics(font);
+            if (!multiLine) {
+                if (text.contains(QLatin1Char('\n')) || FaceHeight(font) > inside) return false;
+                laidOut = OneLineCaption::Lay(text, font, *label_);
+                return (laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(text)) <= width;
+            }
+            const int flags = Qt::TextWordWrap | horizontal;
+            const QRect box(0, 0, width, 100000);
+            const int room = inside - DescentBeyondLines(font);
+            // No text is less high than a letter of the face on each of its lines (a line is as high as the
+            // face whatever it holds, and wrapping only adds lines); worked out from the metrics, this shapes
+            // nothing, and a reading face that does not fit is never loaded for Arabic letters.
+            if (LinesHeight(font, FilledLines(text)) > room) return false;
+            return metrics.boundingRect(box, flags, text).height() <= room;
+        };
+        QFont chosen = control;
+        bool fitted = false;
+        if (IsLongText(label.Caption())) {
+            const QFont reading = ToQFont(label.GetFont(), FontRole::LongText, zoom);
+            fitted = fits(reading);
+            if (fitted) chosen = reading;
+        }
+        if (!fitted && !fits(chosen)) {
+            // A wrapped text has more lines to lose than a one-line caption has width: one pixel at most.
+            // The last step is taken whether it fits or not.
+            const int steps = multiLine ? 1 : 2;
+            for (int step = 1; step <= steps; ++step) {
+                QFont smaller = control;
+                smaller.setPixelSize(control.pixelSize() - step);
+                chosen = smaller;
+                if (step == steps || fits(smaller)) break;
+            }
+        }
+        label_->setWordWrap(multiLine);
+        label_->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+        if (label_->font() != chosen) label_->setFont(chosen);
+
+        // A line still too wide shows that it is cut, with an ellipsis, rather than lose its ends to the
+        // border: a figure cut at its leading digits would read as a smaller number. It keeps its start, and
+        // a text without Arabic letters (a figure) reads left to right, its ellipsis after the digits kept.
+        const QFontMetrics metrics(chosen);
+        const bool laidOutInChosen = laidOut != nullptr && laidOut->Of(text, label_->font());
+        cut_ = !multiLine && !text.contains(QLatin1Char('\n')) &&
+               (laidOutInChosen ? laidOut->Width() : metrics.horizontalAdvance(text)) > width;
+        QString shown = text;
+        if (cut_) {
+            shown = metrics.elidedText(text, Qt::ElideRight, width);
+            if (!text.isRightToLeft()) shown = QChar(0x2066) + shown + QChar(0x2069);
+        }
+        if (label_->text() != shown) label_->setText(shown);
+        label_->SetLaidOut(laidOutInChosen && !cut_ ? std::move(laidOut) : nullptr);
+        ApplyCutToolTip();
+    }
+
+  private:
+    // A cut caption's tooltip gives it whole, before the label's own tooltip (which may already end in it).
+    void ApplyCutToolTip() {
+        QString tip = Owner().Keyboard().ToolTip(Model());
+        if (cut_ && !tip.contains(full_)) tip = tip.isEmpty() ? full_ : full_ + QLatin1Char('\n') + tip;
+        if (label_->toolTip() != tip) label_->setToolTip(tip);
+    }
+
+    QPointer<LabelWidget> label_;
+    // The caption as shown when it fits.
+    QString full_;
+    bool cut_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinder> MakeLabelBinder(WindowBinder& owner, Label& label) {
+    return std::make_unique<LabelBinder>(owner, label);
+}
+
+}  // namespace zanbarud

@@ -1,0 +1,135 @@
+#include "qt/qt_list_row_delegate.hpp"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/amount_rows.hpp"
+#include "platform/controls.hpp"
+#include "qt/qt_fonts.hpp"
+#include "qt/qt_text.hpp"
+
+namespace zanbarud {
+namespace {
+
+// The row's background as the style draws it (its selection too), clipped to the row, and the pen of its
+// text; the painter is saved by the caller.
+void PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option, QStyle* style) {
+    painter->setClipRect(option.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+    QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->setPen(option.palette.color(
+        group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+}
+
+}  // namespace
+
+ListRowDelegate::ListRowDelegate(const ControlBinder& binder, QObject* parent)
+    : QStyledItemDelegate(parent), binder_(binder) {}
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const double zoom = binder_.Zoom();
+    size.setHeight(std::max(static_cast<int>(std::lround(RowHeight(1) * zoom)), RowHeight(zoom)));
+    return size;
+}
+
+int ListRowDelegate::RowHeight(double zoom) const {
+    const QFont font =
+        binder_.Alive() ? ToQFont(binder_.GetControl()->GetFont(), FontRole::Control, zoom) : QFont();
+    return std::max(Pixels(195, zoom), FaceHeight(font) + 1);
+}
+
+void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem option = given;
+    initStyleOption(&option, index);
+    if (PaintAmountRow(painter, option, index)) return;
+    if ((option.state & QStyle::State_HasFocus) || option.features != QStyleOptionViewItem::HasDisplay ||
+        !option.icon.isNull()) {
+        QStyledItemDelegate::paint(painter, given, index);
+        return;
+    }
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    QTextLayout layout(option.text, option.font);
+    layout.setTextOption(textOption);
+    qreal height = 0;
+    qreal widthUsed = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textRect.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widthUsed = std::max(widthUsed, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (widthUsed > textRect.width()) {
+        QStyledItemDelegate::paint(painter, given, index);
+        return;
+    }
+
+    painter->save();
+    PaintRowBackground(painter, option, style);
+    const QRect box =
+        QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment & Qt::AlignVertical_Mask,
+                            QSizeF(widthUsed, height).toSize(), textRect);
+    layout.draw(painter, QPointF(textRect.x(), box.top()));
+    painter->restore();
+}
+
+bool ListRowDelegate::PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    if (!binder_.Alive() || !static_cast<const ListBox&>(*binder_.GetControl()).AmountColumn()) return false;
+    const std::string text = ToUtf8(option.text);
+    const std::optional<AmountRow> row = SplitAmountRow(text);
+    if (!row) return false;
+    const QFontMetrics metrics(option.font);
+    int column = 0;
+    for (int i = 0; i < index.model()->rowCount(); ++i) {
+        const std::string other = ToUtf8(index.model()->index(i, 0).data().toString());
+        if (const std::optional<AmountRow> split = SplitAmountRow(other))
+            column = std::max(column, metrics.horizontalAdvance(ToQString(split->amount)));
+    }
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    const int gap = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    const QRect amountBox =
+        rightToLeft ? QRect(textRect.left(), textRect.top(), column, textRect.height())
+                    : QRect(textRect.right() - column + 1, textRect.top(), column, textRect.height());
+    const QRect labelBox =
+        rightToLeft ? textRect.adjusted(column + gap, 0, 0, 0) : textRect.adjusted(0, 0, -(column + gap), 0);
+
+    painter->save();
+    PaintRowBackground(painter, option, style);
+    painter->setFont(option.font);
+    painter->setLayoutDirection(option.direction);
+    const Qt::Alignment start = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    painter->drawText(labelBox, Qt::AlignVCenter | Qt::AlignAbsolute | start,
+                      metrics.elidedText(ToQString(row->label), Qt::ElideRight, labelBox.width()));
+    painter->drawText(amountBox, Qt::AlignVCenter | Qt::AlignAbsolute | Qt::AlignRight,
+                      ToQString(row->amount));
+    painter->restore();
+    return true;
+}
+
+}  // namespace zanbarud

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include "qt/qt_binders.hpp"
+
+namespace zanbarud {
+
+// Rows as high as the face with a pixel to spare, and never lower than the old platform's 195 twips: the
+// dots and tails below the line (ي, ق) reach to the face's descent, which a row of 195 twips cuts. The
+// windows lay their lists out for rows of this height (kListRowTwips).
+//
+// A row is drawn as the style draws a row of plain text, with its text laid out once: the style lays it out
+// three times (to place it, to elide it and to draw it), which made the lists the costliest part of the main
+// window's first paint. The focused row and a text too wide for its row are left to the style.
+class ListRowDelegate : public QStyledItemDelegate {
+  public:
+    ListRowDelegate(const ControlBinder& binder, QObject* parent);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override;
+
+  private:
+    // A row at a zoom: zoomed, the row of 100 % grown with the zoom, so that a list shows as many rows as
+    // it was laid out for; the zoomed face's whole height may round a pixel higher.
+    int RowHeight(double zoom) const;
+    // A row of a label and an amount in a list that shows its amounts as a column: the label from the row's
+    // start, the amount at its far end in a column as wide as the list's widest amount, its last digit at
+    // the column's right edge. False for any other row, which is drawn as a whole.
+    bool PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const;
+
+    const ControlBinder& binder_;
+};
+
+}  // namespace zanbarud
