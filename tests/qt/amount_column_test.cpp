@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
 
+#include "list_row_drawing.hpp"
 #include "program_fixture.hpp"
 
 namespace zanbarud::testing {
@@ -18,20 +18,12 @@ namespace {
 // The right edge of a row's first run of ink from the left, in pixels: where the amount ends in a
 // right-to-left row (a gap of a few blank columns parts it from the label).
 int AmountRightEdge(QListWidget& list, int row) {
-    struct Options : QListWidget {
-        using QListWidget::initViewItemOption;
-    };
-    void (QListView::*init)(QStyleOptionViewItem*) const = &Options::initViewItemOption;
-    QStyleOptionViewItem option;
-    (list.*init)(&option);
-    const QModelIndex index = list.model()->index(row, 0);
-    option.rect = QRect(QPoint(0, 0), list.visualRect(index).size());
-    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    QImage image(option.rect.size(), QImage::Format_RGB32);
+    const QSize size = list.visualRect(list.model()->index(row, 0)).size();
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        list.itemDelegate()->paint(&painter, option, index);
+        DrawListRow(list, row, painter, size);
     }
     const QRgb paper = image.pixel(0, 0);
     const auto inked = [&](int x) {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <cmath>
 #include <set>
@@ -18,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "list_row_drawing.hpp"
 #include "program_fixture.hpp"
 #include "qt/qt_pixel_lines.hpp"
 #include "ui/zoom.hpp"
@@ -129,20 +129,12 @@ int CaptionInkOutside(const QLabel& label, bool bordered, double zoom) {
 // A row's ink outside its row: the list's own delegate draws the row into a box as wide and grown above and
 // below (rows are centred in their height).
 int RowInkOutside(QListWidget& list, int row) {
-    struct Options : QListWidget {
-        using QListWidget::initViewItemOption;
-    };
-    void (QListView::*init)(QStyleOptionViewItem*) const = &Options::initViewItemOption;
-    QStyleOptionViewItem option;
-    (list.*init)(&option);
-    const QModelIndex index = list.model()->index(row, 0);
-    const QRect rect = list.visualRect(index);
-    option.rect = QRect(0, 0, rect.width(), rect.height() + 2 * kRoom);
-    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    const QSize size(rect.width(), rect.height() + 2 * kRoom);
     const double ratio = list.devicePixelRatioF();
     const QPointF fraction = DeviceFraction(*list.viewport(), rect.topLeft());
-    Canvas canvas(option.rect.size(), ratio, fraction);
-    list.itemDelegate()->paint(&canvas.painter, option, index);
+    Canvas canvas(size, ratio, fraction);
+    DrawListRow(list, row, canvas.painter, size);
     canvas.painter.end();
     const QRectF box(fraction + QPointF(0, kRoom) * ratio, QSizeF(rect.size()) * ratio);
     return InkOutside(canvas.image, box, 0);
