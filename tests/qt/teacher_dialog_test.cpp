@@ -16,6 +16,11 @@ class TeacherDialogTest : public ProgramTest {
   protected:
     void SetUp() override {
         ClickRow("Combo3", 1);
+        OpenDialog();
+    }
+
+    // The second level chosen again and the dialog opened by its button, as the active window.
+    void OpenDialog() {
         ClickRow("Combo2", 1);
         QTest::mouseClick(WidgetOf("Command2"), Qt::LeftButton);
         dialog = Shown("Form5");
@@ -40,11 +45,7 @@ TEST_F(TeacherDialogTest, EnterOnAnOptionConfirmsThePreselectedLevel) {
     for (const char* option : {"Option1(0)", "Option1(1)", "Option1(3)"}) {
         SCOPED_TRACE(option);
         if (Shown("Form5") == nullptr) {
-            ClickRow("Combo2", 1);
-            QTest::mouseClick(WidgetOf("Command2"), Qt::LeftButton);
-            dialog = Shown("Form5");
-            ASSERT_NE(dialog, nullptr);
-            Activate(binding.WidgetOf(*dialog));
+            ASSERT_NO_FATAL_FAILURE(OpenDialog());
         }
         auto* focus = qobject_cast<QRadioButton*>(WidgetIn(*dialog, option));
         ASSERT_NE(focus, nullptr);
