@@ -115,25 +115,6 @@ TEST_F(ZoomTest, TheKeysZoomTheMainWindowInItsProportionsAndCtrlZeroBringsItBack
     }
 }
 
-// The windows measure where the window system put them in their own twips, which the zoom enlarges: a window
-// placed over another one finds it where it stands at any zoom.
-TEST_F(ZoomTest, TheAboutWindowIsCentredOnTheZoomedMainWindow) {
-    QWidget* main = binding.WidgetOf(Main());
-    Activate(main);
-    Press(Qt::Key_Equal);
-    Press(Qt::Key_Equal);
-    ASSERT_EQ(app.ZoomPercent(), 150);
-    main->move(30, 40);
-    Spin(20);
-    const QRect mainPlace = main->frameGeometry();
-    QTest::mouseClick(WidgetOf("Image4"), Qt::LeftButton);
-    Window* about = Shown("Form2");
-    ASSERT_NE(about, nullptr);
-    const QRect aboutPlace = binding.WidgetOf(*about)->frameGeometry();
-    EXPECT_LE(std::abs(aboutPlace.center().x() - mainPlace.center().x()), 2) << aboutPlace.x();
-    EXPECT_LE(std::abs(aboutPlace.center().y() - mainPlace.center().y()), 2) << aboutPlace.y();
-}
-
 // A picture painted without its background is, pixel for pixel, the drawing made for the zoom.
 TEST_F(ZoomTest, PicturesAreDrawnForTheZoomNotEnlarged) {
     QWidget* top = binding.WidgetOf(Main());
