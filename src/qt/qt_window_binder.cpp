@@ -115,7 +115,7 @@ QWidget* WindowBinder::WidgetFor(const Control& control) {
 }
 
 void WindowBinder::Realize(ControlBinder& binder) {
-    Control* container = binder.GetControl() != nullptr ? binder.GetControl()->Container() : nullptr;
+    Control* container = binder.Alive() ? binder.GetControl()->Container() : nullptr;
     ControlBinder* containerBinder = container != nullptr ? BinderOf(container) : nullptr;
     if (containerBinder == nullptr) {
         Create(binder);
@@ -130,7 +130,7 @@ void WindowBinder::Realize(ControlBinder& binder) {
 // The part of a container where its controls are in view; empty while it is hidden or out of view.
 QRect WindowBinder::ViewOf(const ControlBinder& container) const {
     const QWidget* widget = container.Widget();
-    if (!container.Created() || widget == nullptr || container.GetControl() == nullptr ||
+    if (!container.Created() || widget == nullptr || !container.Alive() ||
         !container.GetControl()->Visible()) {
         return {};
     }
@@ -138,8 +138,7 @@ QRect WindowBinder::ViewOf(const ControlBinder& container) const {
 }
 
 bool WindowBinder::InViewOf(const ControlBinder& container, const ControlBinder& child) const {
-    return child.GetControl() != nullptr && child.GetControl()->Visible() &&
-           child.Area().intersects(ViewOf(container));
+    return child.Alive() && child.GetControl()->Visible() && child.Area().intersects(ViewOf(container));
 }
 
 bool WindowBinder::InView(const ControlBinder& binder) const {
