@@ -344,12 +344,14 @@ class FrameBinder : public ControlBinder {
     }
     void Apply(Property property) override {
         ControlBinder::Apply(property);
+        // The etched border comes down to the middle of the caption's line when there is a caption
+        // (zanbarud.css draws both); without a border neither is shown.
         if (property == Property::Text) {
             SetText(caption_, frame_.Caption());
-            SetClass(caption_, "zw-hidden", frame_.Caption().empty());
+            SetClass(element_, "zw-captioned", !frame_.Caption().empty());
         }
         if (property == Property::Style)
-            SetClass(element_, "zw-border", frame_.Border() == BorderStyle::FixedSingle);
+            SetClass(element_, "zw-etched", frame_.Border() == BorderStyle::FixedSingle);
     }
 
   private:

@@ -237,6 +237,37 @@ def check_accessibility(page, net):
         page.problems.append(f"the live region ({live.get('live')}) says {said!r}, not the net salary {net}")
 
 
+# Every frame the user sees with a border and a caption, drawn as the desktop's group box: the border's top
+# edge (the frame's ::before) runs through the caption's box, which lies whole inside the frame, 8 pixels from
+# its right-hand end, on the frame's own opaque background, so that the line stops at the caption.
+FRAME_CAPTIONS = """
+    var problems = [];
+    document.querySelectorAll('section.zw-window:not(.zw-hidden) .zw-frame').forEach(function (frame) {
+        var caption = frame.querySelector(':scope > .zw-frame-caption');
+        var client = frame.closest('.zw-client').getBoundingClientRect();
+        var f = frame.getBoundingClientRect();
+        if (!frame.offsetParent || f.right <= client.left || f.left >= client.right || f.bottom <= client.top ||
+            f.top >= client.bottom || !caption.textContent) return;
+        var name = frame.dataset.window + '.' + frame.dataset.control;
+        var c = caption.getBoundingClientRect(), edge = getComputedStyle(frame, '::before');
+        var line = f.top + parseFloat(edge.top), seen = [];
+        if (edge.content === 'none' || parseFloat(edge.borderTopWidth) < 1) seen.push('no border line');
+        else if (!(c.top <= line && line + 2 <= c.bottom)) seen.push('its line at ' + (line - f.top) + ' misses its caption at ' + (c.top - f.top) + '..' + (c.bottom - f.top));
+        if (c.top < f.top || c.left < f.left || c.bottom > f.bottom) seen.push('its caption is cut by the frame');
+        if (Math.abs(f.right - 8 - c.right) > 0.5) seen.push('its caption ends ' + (f.right - c.right) + ' pixels from the right');
+        var back = getComputedStyle(caption).backgroundColor;
+        if (back !== getComputedStyle(frame).backgroundColor || /rgba|transparent/.test(back)) seen.push('its caption stands on ' + back);
+        if (caption.scrollWidth > caption.clientWidth + 1 || caption.scrollHeight > caption.clientHeight + 1) seen.push('its caption overflows its box');
+        if (seen.length) problems.push(name + ': ' + seen.join(', '));
+    });
+    return problems;"""
+
+
+def check_frames(page):
+    page.checks += 1
+    page.problems += [f"frame {p}" for p in page.driver.execute_script(FRAME_CAPTIONS)]
+
+
 def failed_requests(driver):
     return driver.execute_script("""
         return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
@@ -260,6 +291,8 @@ def play(page, script, expected, shots, session):
                     page.check(name, prints.pop(0)[1])
             continue
         page.do(line, answers)
+        if line.startswith("tick"):
+            check_frames(page)  # the panels and windows at rest
     check_effects(page, expected)
     if session == "road":
         nets = [text for name, text in expected_prints(expected) if name == "Label2(7)"]
@@ -325,6 +358,9 @@ def main():
                         page.do(step, [])
                     page.settle(0.5)
                     driver.save_screenshot(str(shots / f"{shot}.png"))
+                    page.problems = []
+                    check_frames(page)
+                    failures += [(shot, page.problems)] if page.problems else []
                 driver.set_window_size(420, 860)
                 page.open()
                 narrow = page.driver.execute_script(
