@@ -2,6 +2,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS zanbarud RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET zanbarud_print)
+  install(TARGETS zanbarud_print LIBRARY DESTINATION ${ZANBARUD_PRINT_MODULE_INSTALL_DIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/${ZANBARUD_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/${ZANBARUD_APP_ID}.metainfo.xml

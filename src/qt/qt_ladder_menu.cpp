@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "qt/qt_binders.hpp"
 #include "qt/qt_modal.hpp"
 #include "qt/qt_pdf_file.hpp"
+#include "qt/qt_print_module.hpp"
 #include "qt/qt_print_page.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/accessible_names.hpp"
@@ -113,16 +112,12 @@ void AttachLadderMenu(ControlBinder& binder) {
 void PreviewLadderPage(const Form1& form, QWidget* parent) { PreviewPage(form.LadderPage(), parent); }
 
 void PreviewPage(const PrintedPage& page, QWidget* parent) {
+    const PrintModule* printing = LoadPrintModule();
+    if (printing == nullptr) return;
     const std::vector<PageText> texts = PageTexts(page);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("zanbarud"));
-    PreparePageLayout(printer);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QString::fromUtf8(kPreviewCommand));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&texts](QPrinter* target) { PrintPageTexts(*target, texts); });
     ModalScope scope;
-    dialog.exec();
+    printing->previewPage(parent, QString::fromUtf8(kPreviewCommand),
+                          [&texts](QPainter& painter) { PaintPageTexts(painter, texts); });
 }
 
 bool SaveLadderPdf(const Form1& form, const QString& file) {

@@ -1,10 +1,7 @@
 #include "qt/qt_print_page.hpp"
 
 #include <QGlyphRun>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextLayout>
 
 #include "qt/qt_fonts.hpp"
@@ -16,12 +13,6 @@ std::vector<PageText> PageTexts(const PrintedPage& page) {
     PageRecorder recorder;
     PrintPage(page, recorder);
     return recorder.TakeTexts();
-}
-
-void PreparePageLayout(QPrinter& printer) {
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
 void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts) {
@@ -47,15 +38,6 @@ void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts) {
         const QPointF topLeft(item.xCm * dotsPerCm, item.yCm * dotsPerCm);
         for (const QGlyphRun& run : layout.glyphRuns()) painter.drawGlyphRun(topLeft, run);
     }
-}
-
-bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts) {
-    PreparePageLayout(printer);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    PaintPageTexts(painter, texts);
-    painter.end();
-    return true;
 }
 
 }  // namespace zanbarud

@@ -9,7 +9,6 @@
 #include "ui/print_page.hpp"
 
 class QPainter;
-class QPrinter;
 
 namespace zanbarud {
 
@@ -48,14 +47,8 @@ class PageRecorder : public Printer {
 // or saved is what the printer icon prints.
 std::vector<PageText> PageTexts(const PrintedPage& page);
 
-// The sheet of the windows' pages: A4 portrait, the whole of it, no margins.
-void PreparePageLayout(QPrinter& printer);
-
 // Draws the texts on a painter begun on a page (a printer, a PDF file, a preview page), right to left, each
 // placed with the left end of its line at its position, in the page device's own dots.
 void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts);
-
-// Paints the texts as one page on the printer, prepared as above; false when the painter cannot begin.
-bool PrintPageTexts(QPrinter& printer, const std::vector<PageText>& texts);
 
 }  // namespace zanbarud

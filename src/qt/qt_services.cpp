@@ -7,14 +7,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUrl>
 
 #include "qt/qt_modal.hpp"
 #include "qt/qt_pdf_file.hpp"
+#include "qt/qt_print_module.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -115,15 +114,9 @@ void QtPrinter::EndDocument() {
     const std::vector<PageText> items = TakeTexts();
     QString pdf = pdfFile_;
     if (pdf.isEmpty()) {
-        if (!QPrinterInfo::availablePrinters().isEmpty()) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setDocName(QStringLiteral("zanbarud"));
-            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-            if (!info.isNull()) printer.setPrinterName(info.printerName());
-            printer.setOutputFormat(QPrinter::NativeFormat);
-            PrintPageTexts(printer, items);
-            return;
-        }
+        const PrintModule* printing = LoadPrintModule();
+        const auto paint = [&items](QPainter& painter) { PaintPageTexts(painter, items); };
+        if (printing != nullptr && printing->printOnDefaultPrinter(paint)) return;
         pdf = AskPdfFile(QApplication::activeWindow());
         if (pdf.isEmpty()) return;
     }

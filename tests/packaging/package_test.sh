@@ -35,6 +35,14 @@ for f in usr/bin/zanbarud usr/share/applications/io.github.zanbarud.Zanbarud.des
          usr/share/icons/hicolor/scalable/apps/zanbarud.svg usr/share/icons/hicolor/256x256/apps/zanbarud.png; do
   [ -e "$work/root/$f" ] || { echo "missing $f in the package"; exit 1; }
 done
+# Printing's module lies in the program's private library folder, where the program looks for it; the
+# program itself does not link Qt Print Support, the module does and finds every library it needs.
+module=$(find "$work/root/usr/lib" -path '*/zanbarud/zanbarud_print.so' | head -n 1)
+[ -n "$module" ] || { echo "missing the print module in the package"; exit 1; }
+! readelf -d "$work/root/usr/bin/zanbarud" | grep -q "libQt6PrintSupport" ||
+  { echo "the program links Qt Print Support"; exit 1; }
+readelf -d "$module" | grep -q "libQt6PrintSupport" || { echo "the print module does not link Qt Print Support"; exit 1; }
+! ldd "$module" | grep -q "not found" || { echo "the print module misses a library:"; ldd "$module"; exit 1; }
 doc=$work/root/usr/share/doc/zanbarud
 cmp -s "$doc/copyright" "$source/resources/debian/copyright" || { echo "missing the copyright file"; exit 1; }
 cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || { echo "LICENSE is not the GPL version 3"; exit 1; }

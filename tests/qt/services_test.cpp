@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_print_module.hpp"
 #include "qt/qt_services.hpp"
 #include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
@@ -193,6 +194,18 @@ TEST_F(ServicesTest, WithoutAPrinterTheDocumentIsOfferedAsAPdfFile) {
     printer.EndDocument();
     EXPECT_EQ(watcher.FileDialogs(), 2);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(PrintModuleTest, IsFoundInTheBuildTreeAndWhereTheInstallPutsIt) {
+    const PrintModule* module = LoadPrintModule();
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(module->printOnDefaultPrinter, nullptr);
+    EXPECT_NE(module->previewPage, nullptr);
+    // Installed under any prefix, the program in its binaries' folder and the module in its library folder.
+    for (const QString prefix : {"/usr", "/opt/zanbarud", "/home/user/.local"}) {
+        EXPECT_EQ(InstalledPrintModulePath(prefix + "/" ZANBARUD_INSTALL_BINDIR),
+                  prefix + "/" ZANBARUD_PRINT_MODULE_INSTALL_DIR "/zanbarud_print.so");
+    }
 }
 
 TEST(FontsTest, TheOldDefaultFaceAndMissingFacesBecomeTheControlFace) {

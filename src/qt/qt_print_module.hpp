@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace zanbarud {
+
+// Draws one page on a painter begun on it (a printer, a preview page).
+using PagePainter = std::function<void(QPainter&)>;
+
+// What needs Qt Print Support: the system's printers and the print preview. It lives in a module of its own
+// (print/print_module.cpp), loaded when first asked for, so that the program's start does not load that
+// library and the print plugins behind it; a PDF file is written with Qt GUI alone and stays in the program.
+// Both the program and the module are built from the same sources with the same compiler, so the table
+// passes C++ types.
+struct PrintModule {
+    // Paints the page on the system's default printer as the windows' sheet (A4 portrait, the whole of it,
+    // no margins); false when no printer is installed, and nothing is painted then.
+    bool (*printOnDefaultPrinter)(const PagePainter& paint);
+    // A modal print preview of the page over `parent`, titled `title`, printed from there on the printer the
+    // user chooses.
+    void (*previewPage)(QWidget* parent, const QString& title, const PagePainter& paint);
+};
+
+// The module's file name, and where it lies relative to the installed program's folder.
+inline constexpr const char* kPrintModuleFile = "zanbarud_print.so";
+
+// The module, loaded on the first call; null when it cannot be loaded (said once on standard error).
+// Looked for at its installed place relative to the program's folder, then by name alone: the build tree's
+// programs carry the folder it is built in as their run path, which installing removes.
+const PrintModule* LoadPrintModule();
+
+// The installed place of the module for a program in `programDir`.
+QString InstalledPrintModulePath(const QString& programDir);
+
+}  // namespace zanbarud
+
+// The module's one entry point.
+extern "C" const zanbarud::PrintModule* zanbarud_print_module();
