@@ -6,7 +6,8 @@
 
 namespace zanbarud::form1_texts {
 
-// Step details (Frame5).
+// Step details (Frame5); the miscellaneous scales window's details take the caption and the headings of
+// the step, the basic salary, the increment, the transport and the internal mandate.
 inline constexpr std::string_view kDetailsCaption = "تفاصيل الدرجة المحددة";
 inline constexpr std::string_view kHeadingStep = "الدرجة";
 inline constexpr std::string_view kHeadingBasic = "الأساسي";
@@ -19,7 +20,8 @@ inline constexpr std::string_view kHeadingMandate = "انتداب داخلي";
 inline constexpr std::string_view kHeadingRetirement = "التقاعد -";
 inline constexpr std::string_view kHeadingNet = "الصافي";
 
-// Frame12 and the net column before the first rate choice replaces them.
+// Frame12 and the net column before the first rate choice replaces them; Frame12's is also the heading of
+// the allowance in the miscellaneous scales window, which always adds 10 %.
 inline constexpr std::string_view kCostOfLivingFrameDesign = " +10% بدل غلاء المعيشة";
 inline constexpr std::string_view kDesignRateText = "10%";
 

@@ -8,6 +8,7 @@
 #include "ui/calculator_panel.hpp"
 #include "ui/centre_on_screen.hpp"
 #include "ui/form1_texts.hpp"
+#include "ui/form3_texts.hpp"
 #include "ui/hover_frame.hpp"
 #include "ui/input_filter.hpp"
 #include "ui/list_rows.hpp"
@@ -20,12 +21,6 @@ constexpr double kFormHeight = 6060;
 // The client area is the window less its border, 75 twips across both sides; the lists stop 120 short of it.
 constexpr double kListWidth = kFormWidth - 75 - 120 - 6480;
 constexpr double kListBottom = kFormHeight - 75 - 120;
-constexpr std::string_view kDesignCaption = "مكافأة الأئمة والمؤذنين وخدم المساجد ";
-constexpr std::string_view kDetailsCaption = "تفاصيل الدرجة المحددة";
-constexpr std::string_view kCostOfLivingHeading = " +10% بدل غلاء المعيشة";
-constexpr std::string_view kNetHeading = "الصافي + 10%";
-constexpr std::string_view kRiyalUnit = "ريال";
-constexpr std::string_view kBackTooltip = "رجـــوع";
 // This window always adds the allowance at 10 %, whatever rate the main window uses.
 constexpr double kCostOfLivingPercent = 10;
 
@@ -46,8 +41,14 @@ struct DetailCell {
 // Read right to left in pairs: step and basic, increment and transport, the internal mandate and its
 // transport, the external mandate and its transport.
 constexpr DetailCell kDetailCells[] = {
-    {0, "الدرجة", 0, 0},       {1, "الأساسي", 0, 1}, {2, "العلاوة", 1, 0},      {15, "النقل", 1, 1},
-    {3, "انتداب داخلي", 2, 0}, {4, "نقل", 2, 1},     {7, "انتداب خارجي", 3, 0}, {14, "نقل", 3, 1},
+    {0, form1_texts::kHeadingStep, 0, 0},
+    {1, form1_texts::kHeadingBasic, 0, 1},
+    {2, form1_texts::kHeadingIncrement, 1, 0},
+    {15, form1_texts::kHeadingTransport, 1, 1},
+    {3, form1_texts::kHeadingMandate, 2, 0},
+    {4, form3_texts::kHeadingMandateTransport, 2, 1},
+    {7, form3_texts::kHeadingExternalMandate, 3, 0},
+    {14, form3_texts::kHeadingMandateTransport, 3, 1},
 };
 
 Label& MakeCaption(Window& form, std::string name, std::string_view caption, Control& container, double left,
@@ -76,7 +77,7 @@ Form3::Form3(Application& app, Services& services)
       image3_(*this, "Image3"),
       shape6_(*this, "Shape6"),
       label3_(*this, "Label3") {
-    SetCaption(kDesignCaption);
+    SetCaption(form3_texts::kDesignCaption);
     SetBackColor(kWindowColour);
     Move(0, 0, kFormWidth, kFormHeight);
 
@@ -96,7 +97,7 @@ Form3::Form3(Application& app, Services& services)
     // Step details: four rows of two caption and value pairs. The captions are wide enough for "انتداب
     // خارجي" with a margin inside their border; the figures are short.
     frame5_.Move(120, 60, 3720, 1320);
-    frame5_.SetCaption(kDetailsCaption);
+    frame5_.SetCaption(form1_texts::kDetailsCaption);
     frame5_.SetBackColor(kWindowColour);
     for (std::size_t i = 0; i < std::size(kDetailCells); ++i) {
         const DetailCell& cell = kDetailCells[i];
@@ -127,9 +128,9 @@ Form3::Form3(Application& app, Services& services)
     // The captions take the width of the longest, " +10% بدل غلاء المعيشة"; the figures stand to their left.
     MakeCaption(*this, "Label6(0)", texts.BasicHeading, frame10_, 1830, 270, 1770, 285);
     makeField(0, frame10_, 900, 240, 900);
-    MakeCaption(*this, "Label6(20)", kCostOfLivingHeading, frame10_, 1830, 570, 1770, 285);
+    MakeCaption(*this, "Label6(20)", form1_texts::kCostOfLivingFrameDesign, frame10_, 1830, 570, 1770, 285);
     costOfLiving_ = &MakePanelValueCell(*this, "Label2(20)", &frame10_, "0", 900, 540, 900, 285);
-    MakeCaption(*this, "Label6(11)", kNetHeading, frame10_, 1830, 870, 1770, 285);
+    MakeCaption(*this, "Label6(11)", texts.NetHeading, frame10_, 1830, 870, 1770, 285);
     makeField(11, frame10_, 900, 840, 900);
 
     // Additions and deductions share one layout: a percentage of the first step and its amount, a
@@ -157,20 +158,21 @@ Form3::Form3(Application& app, Services& services)
             const double top = 240 + row * 300;
             MakeCaption(*this, IndexedName("Label6", pcts[row]), captions[row], frame, 2160, top, 1380, 285);
             makeField(pcts[row], frame, 1440, top, 660);
-            MakeCaption(*this, IndexedName("Label7", pcts[row]), "%", frame, 1200, top, 210, 285)
+            MakeCaption(*this, IndexedName("Label7", pcts[row]), form3_texts::kPercentSign, frame, 1200, top,
+                        210, 285)
                 .SetAlignment(Alignment::Center);
             makeField(amounts[row], frame, 120, top, 1020);
         }
         MakeCaption(*this, IndexedName("Label6", g.fixed), g.fixedCaption, frame, 2160, 840, 1380, 285);
         makeField(g.fixed, frame, 1080, 840, 1020);
-        MakeCaption(*this, IndexedName("Label7", g.fixed), kRiyalUnit, frame, 600, 840, 420, 285)
+        MakeCaption(*this, IndexedName("Label7", g.fixed), form3_texts::kRiyalUnit, frame, 600, 840, 420, 285)
             .SetAlignment(Alignment::Center);
         groupTop += 1215;
     }
 
     image3_.Move(960, 5160, 450, 450);
     image3_.SetImage("back");
-    image3_.SetToolTip(kBackTooltip);
+    image3_.SetToolTip(form3_texts::kBackTip);
     image3_.SetMouseCursor(Cursor::Hand);
 
     StyleHoverFrame(shape6_);
