@@ -9,25 +9,16 @@
 #include "model/numbers.hpp"
 #include "pay/step_ladder.hpp"
 #include "ui/centre_on_screen.hpp"
+#include "ui/form5_texts.hpp"
 #include "ui/program_title.hpp"
 
 namespace zanbarud {
 namespace {
 
+using namespace form5_texts;
+
 constexpr double kFormWidth = 2190;
 constexpr double kFormHeight = 3435;
-constexpr std::string_view kCaption = "حدد المستوى الهدف";
-// Option k moves to the level at position k + 1; the fifth option (to the sixth level) is never shown.
-constexpr std::string_view kOptionCaptions[] = {"إلى الثاني", "إلى الثالث", "إلى الرابع", "إلى الخامس",
-                                                "إلى الخامس"};
-constexpr std::string_view kOk = "موافق";
-constexpr std::string_view kCancel = "إلغاء";
-constexpr std::string_view kStepSeparator = " ، الدرجة : ";
-constexpr std::string_view kMovesTo = "بعد تحسين المستوى ينتقل إلى ";
-// Said when even the highest step of the target level is below the present basic salary (a lower level
-// chosen): the teacher is placed on that highest step.
-constexpr std::string_view kPlacedOnLastStep =
-    "الراتب الأساسي الحالي أعلى من راتب آخر درجة في المستوى الهدف، فوضع على آخر درجة فيه.";
 
 constexpr Rgb kWindowColour{218, 226, 246};
 constexpr Rgb kFrameColour{0, 0, 192};
