@@ -12,10 +12,13 @@
 #include "ui/calculator_panel.hpp"
 #include "ui/centre_on_screen.hpp"
 #include "ui/form1.hpp"
+#include "ui/form6_texts.hpp"
 #include "ui/list_rows.hpp"
 
 namespace zanbarud {
 namespace {
+
+using namespace form6_texts;
 
 constexpr double kFormWidth = 11400;
 constexpr double kFormHeight = 8400;
@@ -24,12 +27,7 @@ constexpr double kPageWidth = 11100;
 constexpr double kPageHeight = 7080;
 constexpr double kButtonTop = 7695;
 
-constexpr std::string_view kCaption = "المسار الوظيفي والبحث بالراتب";
-constexpr std::string_view kTabCaptions[] = {"المسار الوظيفي", "البحث بالراتب"};
-constexpr std::string_view kCareerColumnHeadings[] = {"السنة",   "المرتبة", "الدرجة",
-                                                      "الأساسي", "الصافي",  "مع غلاء المعيشة"};
 constexpr double kCareerColumnWidths[] = {540, 1560, 540, 840, 1080, 1140};
-constexpr std::string_view kSearchColumnHeadings[] = {"السلم", "المرتبة", "الدرجة", "الأساسي"};
 constexpr double kSearchColumnWidths[] = {3840, 3840, 1140, 1980};
 constexpr int kCareerRows = 16;
 constexpr int kSearchRows = 20;
@@ -95,9 +93,9 @@ Form6::Form6(Application& app, Services& services, Form1& mainWindow)
     CreateSearchPage();
 
     command3_.Move(kFormWidth - 270 - 1500, kButtonTop, 1500, 390);
-    command3_.SetCaption("طباعة");
+    command3_.SetCaption(kPrintButton);
     command4_.Move(kFormWidth - 270 - 3120, kButtonTop, 1500, 390);
-    command4_.SetCaption("نسخ الجدول");
+    command4_.SetCaption(kCopyButton);
     for (CommandButton* button : {&command3_, &command4_}) {
         button->SetBackColor(kPanelCellBack);
         button->SetForeColor(kPanelCellText);
@@ -120,13 +118,13 @@ void Form6::CreateCareerPage() {
 
     // The inputs, right to left in one row: years, service at the start, the rate.
     struct Input {
-        const char* heading;
+        std::string_view heading;
         const char* list;
         ComboBox** combo;
     };
-    const Input inputs[] = {{"عدد السنوات", "Combo1", &years_},
-                            {"الخدمة عند البدء", "Combo2", &service_},
-                            {"غلاء المعيشة", "Combo3", &rate_}};
+    const Input inputs[] = {{kYearsHeading, "Combo1", &years_},
+                            {kServiceHeading, "Combo2", &service_},
+                            {kRateHeading, "Combo3", &rate_}};
     for (int i = 0; i < 3; ++i) {
         const double left = right - (i + 1) * 2400.0;
         MakePanelHeading(*this, IndexedName("Label2", i), page, inputs[i].heading, left + 1080, 660, 1320);
@@ -137,22 +135,21 @@ void Form6::CreateCareerPage() {
     for (double rate : kRates) rate_->AddItem(PercentText(rate));
 
     // The planned promotions: a year and a rank of the scale, added to or removed from the plan.
-    MakePanelHeading(*this, "Label2(3)", page, "ترقية في السنة", right - 1320, 1080, 1320);
+    MakePanelHeading(*this, "Label2(3)", page, kPromotionYearHeading, right - 1320, 1080, 1320);
     promotionYear_ = &MakePanelList(*this, "Combo4", page, right - 2220, 1065, 840);
-    MakePanelHeading(*this, "Label2(4)", page, "إلى", right - 2760, 1080, 480);
+    MakePanelHeading(*this, "Label2(4)", page, kPromotionRankHeading, right - 2760, 1080, 480);
     promotionRank_ = &MakePanelList(*this, "Combo5", page, right - 5100, 1065, 2280);
     CommandButton& add = Make<CommandButton>("Command1", page);
     add.Move(right - 6360, 1050, 1140, 345);
-    add.SetCaption("إضافة");
+    add.SetCaption(kAddButton);
     CommandButton& remove = Make<CommandButton>("Command2", page);
     remove.Move(right - 7560, 1050, 1140, 345);
-    remove.SetCaption("حذف");
+    remove.SetCaption(kRemoveButton);
     plan_ = &Make<ListBox>("List1", page);
     plan_->Move(150, 660, 2940, ListHeightForRows(3));
     plan_->SetBackColor(kPanelCellBack);
     plan_->SetForeColor(kPanelCellText);
-    MakePanelCaption(*this, "Label2(5)", page, "الترقيات المخططة", 150, 390, 2940)
-        .SetAlignment(Alignment::Right);
+    MakePanelCaption(*this, "Label2(5)", page, kPlanCaption, 150, 390, 2940).SetAlignment(Alignment::Right);
     problem_ = &MakePanelCaption(*this, "Label6", page, "", 150, 1500, right - 150);
     problem_->SetForeColor(kPanelWarningText);
 
@@ -162,13 +159,13 @@ void Form6::CreateCareerPage() {
         MakeTable(page, "Label3", "List2", kCareerColumnHeadings, kCareerColumnWidths, kCareerColumns,
                   tableTop, kCareerRows, careerHeadings_, careerColumns_);
     const double tableLeft = lefts.back();
-    chart_ = std::make_unique<LineChart>(*this, page, "السنة", "الراتب (ريال)",
-                                         std::array<std::string_view, 2>{"الأساسي", "الصافي"},
+    chart_ = std::make_unique<LineChart>(*this, page, kChartYearAxis, kChartSalaryAxis,
+                                         std::array<std::string_view, 2>{kChartBasicSeries, kChartNetSeries},
                                          std::array<Rgb, 2>{kBasicColour, kNetColour});
     chart_->Area().Move(150, tableTop, tableLeft - 270, kPanelRowHeight + ListHeightForRows(kCareerRows));
 
     const double bottom = tableTop + kPanelRowHeight + ListHeightForRows(kCareerRows) + 150;
-    MakePanelHeading(*this, "Label4", page, "الراتب التقاعدي في نهاية المدة", right - 3000, bottom, 3000);
+    MakePanelHeading(*this, "Label4", page, kPensionHeading, right - 3000, bottom, 3000);
     pension_ = &MakePanelValueCell(*this, "Label5", page, "", right - 4500, bottom, 1440);
     pension_->SetFontBold(true);
 
@@ -212,12 +209,12 @@ std::vector<double> Form6::MakeTable(Frame* page, std::string_view headingName, 
 void Form6::CreateSearchPage() {
     Frame* page = &frame2_;
     const double right = kPageWidth - 150;
-    MakePanelHeading(*this, "Label7(0)", page, "الراتب الأساسي", right - 1560, 330, 1560);
+    MakePanelHeading(*this, "Label7(0)", page, kBasicHeading, right - 1560, 330, 1560);
     amount_ = &MakePanelField(*this, "Text1", page, "", right - 2760, 330, 1140);
-    MakePanelHeading(*this, "Label7(1)", page, "الفارق المسموح ±", right - 4560, 330, 1680);
+    MakePanelHeading(*this, "Label7(1)", page, kToleranceHeading, right - 4560, 330, 1680);
     tolerance_ = &MakePanelField(*this, "Text2", page, "0", right - 5760, 330, 1140);
     matchCount_ = &MakePanelCaption(*this, "Label8", page, "", 150, 330, right - 6060);
-    MakePanelCaption(*this, "Label10", page, "اختر صفا لتحديده في النافذة الرئيسية", 150, 6600, right - 150);
+    MakePanelCaption(*this, "Label10", page, kChooseRowHint, 150, 6600, right - 150);
 
     MakeTable(page, "Label9", "List3", kSearchColumnHeadings, kSearchColumnWidths, kSearchColumns, 780,
               kSearchRows, searchHeadings_, searchColumns_);
@@ -305,12 +302,13 @@ CareerRequest Form6::CurrentRequest() const {
 }
 
 void Form6::RecomputeCareer() {
-    start_->SetCaption("يبدأ من: " + std::string(main_.ScaleName()) + " - " + std::string(main_.RankName()) +
-                       " - الدرجة " + std::to_string(main_.StepIndex() + 1));
+    std::string start(kStartFrom);
+    start.append(main_.ScaleName()).append(kPartSeparator).append(main_.RankName()).append(kStartStep);
+    start_->SetCaption(start.append(std::to_string(main_.StepIndex() + 1)));
     for (ListBox* column : careerColumns_) column->Clear();
     const CareerRequest request = CurrentRequest();
     const CareerProblem problem = CheckCareerRequest(request);
-    problem_->SetCaption(problem == CareerProblem::None ? "" : "لا يمكن حساب المسار لهذا الاختيار");
+    problem_->SetCaption(problem == CareerProblem::None ? std::string_view() : kCannotProject);
     projection_ = problem == CareerProblem::None ? ProjectCareer(request) : CareerProjection{};
 
     std::array<std::vector<double>, LineChart::kSeriesCount> series;
@@ -323,11 +321,12 @@ void Form6::RecomputeCareer() {
         series[1].push_back(ParseNumber(row.NetSalary));
     }
     chart_->Show(series);
-    pension_->SetCaption(projection_.RetirementPension.empty() ? "لا يستحق" : projection_.RetirementPension);
+    pension_->SetCaption(
+        projection_.RetirementPension.empty() ? kNoPension : std::string_view(projection_.RetirementPension));
     pension_->SetToolTip(projection_.Rows.empty()
                              ? std::string()
-                             : "سنوات الخدمة في نهاية المدة " + std::to_string(projection_.ServiceYears) +
-                                   "، والراتب الأساسي الأخير " + projection_.Rows.back().BasicSalary);
+                             : std::string(kServiceAtEnd) + std::to_string(projection_.ServiceYears) +
+                                   std::string(kLastBasic) + projection_.Rows.back().BasicSalary);
 }
 
 void Form6::AddPromotion() {
@@ -345,7 +344,9 @@ void Form6::AddPromotion() {
         std::string rankName;
         for (const Rank& rank : ListRanks(main_.ScaleCode().value_or(0)))
             if (rank.code == p.RankOwnCode) rankName = rank.name;
-        plan_->AddItem("السنة " + std::to_string(p.Year) + ": " + rankName, p.Year);
+        plan_->AddItem(
+            std::string(kPlanYear) + std::to_string(p.Year) + std::string(kPlanRankSeparator) + rankName,
+            p.Year);
     }
     RecomputeCareer();
 }
@@ -374,7 +375,8 @@ void Form6::RecomputeSearch() {
         for (int c = 0; c < kSearchColumns; ++c)
             searchColumns_[static_cast<std::size_t>(c)]->AddItem(texts[c]);
     }
-    matchCount_->SetCaption(amountText.empty() ? "" : "عدد النتائج: " + std::to_string(matches_.size()));
+    matchCount_->SetCaption(amountText.empty() ? std::string()
+                                               : std::string(kMatchCount) + std::to_string(matches_.size()));
 }
 
 void Form6::ChooseMatch(int row) {
@@ -394,12 +396,14 @@ void Form6::SyncColumns(std::vector<ListBox*>& columns, int c) {
 
 PrintedPage Form6::PageInView() const {
     if (page_ == kSearchPage) {
-        return BuildTablePage("البحث بالراتب الأساسي " + amount_->Text() + " ± " + tolerance_->Text(),
-                              searchHeadings_, searchColumns_);
+        return BuildTablePage(
+            std::string(kSearchTitle) + amount_->Text() + std::string(kWithin) + tolerance_->Text(),
+            searchHeadings_, searchColumns_);
     }
-    std::string title = std::string(start_->Caption()) + " - " + years_->Text() + " سنة";
+    std::string title = std::string(start_->Caption());
+    title.append(kPartSeparator).append(years_->Text()).append(kYearsUnit);
     if (!projection_.RetirementPension.empty())
-        title += " - الراتب التقاعدي " + projection_.RetirementPension;
+        title.append(kTitlePension).append(projection_.RetirementPension);
     return BuildTablePage(title, careerHeadings_, careerColumns_);
 }
 
