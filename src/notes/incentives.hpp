@@ -59,9 +59,9 @@ struct IncentivePage {
 std::span<const IncentivePage> IncentivePages();
 
 inline constexpr std::string_view kIncentivesWindowTitle = "الحوافز المقررة في نظام الخدمة المدنية";
-// The main window's link that opens the incentives window, and its tooltip.
+// The main window's link that opens the incentives window, and its tooltip, which names that window.
 inline constexpr std::string_view kIncentivesLinkCaption = "الحوافز المقررة ";
-inline constexpr std::string_view kIncentivesLinkTooltip = "الحوافز المقررة في نظام الخدمة المدنية";
+inline constexpr std::string_view kIncentivesLinkTooltip = kIncentivesWindowTitle;
 inline constexpr std::string_view kIncentivesBackTooltip = "رجـــوع";
 
 inline constexpr NotesRgb kIncentivesHeaderTextColour{226, 238, 252};
