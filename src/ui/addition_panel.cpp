@@ -114,6 +114,16 @@ Frame& AdditionPanel::PanelFrame() { return *frame_; }
 
 void AdditionPanel::SelectNoAbsence() { combo11_->SetListIndex(0); }
 
+void AdditionPanel::StepSelected() {
+    Text8_Change();
+    Text9_Change();
+}
+
+void AdditionPanel::LadderRowChosen() {
+    RecomputeResult();
+    Combo11_Click();
+}
+
 void AdditionPanel::Text8_Change() {
     const std::vector<std::string>& ladder = host_.LadderBasics();
     const double firstSalary = ladder.empty() ? 0 : ParseNumber(ladder.front());

@@ -21,16 +21,20 @@ class AdditionPanel : public CalculatorPanel {
 
     // Start-up: entry 0 of Combo11 selected (the list "0"–"30" is filled when the panel is built).
     void SelectNoAbsence();
-    // The change handlers the step selection runs, in this order.
-    void Text8_Change();
-    void Text9_Change();
-    // A step chosen in the visible ladder ends with these two.
-    void RecomputeResult();
-    void Combo11_Click();
+    // A step selected: both percentage amounts and the result, from the new first-step and basic salaries.
+    void StepSelected();
+    // A row chosen in the visible ladder, after the step selection: the result, then the absence deduction
+    // and the result again, with the net as the step details now show it.
+    void LadderRowChosen();
     // Label45 after a cost-of-living rate choice.
     void SetRateText(std::string_view rateText);
 
   private:
+    void Text8_Change();
+    void Text9_Change();
+    // Text11's change and Option2's Click.
+    void RecomputeResult();
+    void Combo11_Click();
     // Rounds whatever reaches the result field to the cent.
     void Text16_Change();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/rank_parameters.hpp"
+#include "pay/step_details.hpp"
 #include "pay/step_explanations.hpp"
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
@@ -134,6 +135,8 @@ class Form1 : public Window, public MainWindowState {
     void ShowStepExplanations(const StepExplanations& explanations);
     void ClearLadder();
     void WriteParameterCells(const std::optional<RankParameters>& parameters);
+    void WriteStepDetails(const StepDetails& details);
+    void FanOutStep(const SelectedStep& selected, const StepExplanations& explanations, int k);
     void SettleTeacherButton();
     void SettleOvertimeButton();
     void SettleGratuityButton();

@@ -29,8 +29,7 @@ void Form1::ShowPanel(int index) {
     for (Frame* frame : panelFrames_) frame->SetLeft(-frame->Width());
     currentPanelIndex_ = index;
     timer1_.SetEnabled(true);
-    gratuity_.ChooseSubPanel();
-    gratuity_.WriteUnroundedTotal();
+    gratuity_.PanelChosen();
 }
 
 void Form1::PressPanelButton(int index) {

@@ -44,8 +44,8 @@ void Form1::SelectSector() {
     if (sectorCode == kHealthSectorCode) label2_[15]->SetCaption(form1_texts::kHeadingHealthHours);
     if (sectorCode == kMilitarySectorCode) label2_[15]->SetCaption(form1_texts::kHeadingSubsistence);
 
-    pension_.FillYears();
-    settlement_.FillYears();
+    pension_.SectorSelected();
+    settlement_.SectorSelected();
 }
 
 void Form1::SelectScale() {
@@ -103,12 +103,17 @@ void Form1::SelectStep() {
     if (k < 0 || k >= static_cast<int>(ladderBasics_.size()) || !scaleCode) return;
 
     const int rankPosition = combo2_.ListIndex();
-    const SelectedStep selected =
-        ComputeSelectedStep(SectorCode(), *scaleCode, rankPosition, combo2_.ItemData(rankPosition),
-                            ladderBasics_, k, costOfLivingRate_);
+    const int rankOwnCode = combo2_.ItemData(rankPosition);
+    const SelectedStep selected = ComputeSelectedStep(SectorCode(), *scaleCode, rankPosition, rankOwnCode,
+                                                      ladderBasics_, k, costOfLivingRate_);
+    const StepExplanations explanations = ExplainSelectedStep(
+        SectorCode(), *scaleCode, rankPosition, rankOwnCode, ladderBasics_, k, costOfLivingRate_);
     WriteParameterCells(selected.Parameters);
+    WriteStepDetails(selected.Details);
+    FanOutStep(selected, explanations, k);
+}
 
-    const StepDetails& details = selected.Details;
+void Form1::WriteStepDetails(const StepDetails& details) {
     label1_[3]->SetCaption(details.HourValue);
     label2_[0]->SetCaption(details.StepNumber);
     label2_[1]->SetCaption(details.BasicSalary);
@@ -118,36 +123,32 @@ void Form1::SelectStep() {
     label2_[5]->SetCaption(details.InternalMandateAllowance);
     label2_[8]->SetCaption(details.RetirementDeduction);
     label2_[7]->SetCaption(details.NetSalary);
+}
 
+// The one place a selected step reaches the panels, in the order its figures are written and the panels
+// recompute. Each panel reads the step details as they stand at its turn: the six StepSelected find
+// Label2(19) and Label2(18) still as the previous step left them (a click in the visible ladder recomputes
+// the addition panel's result afterwards, LadderRowChosen); the percentage panel takes the first-step salary
+// before the basic salary, whose change recomputes it.
+void Form1::FanOutStep(const SelectedStep& selected, const StepExplanations& explanations, int k) {
+    const StepDetails& details = selected.Details;
     mandate_.ClearRates();
     gratuity_.SetBasicSalary(details.BasicSalary);
-
     if (selected.Rates) mandate_.SetRates(*selected.Rates);
     SettleTeacherButton();
-
-    mandate_.Combo4_Click();
-    settlement_.Recompute();
-    pension_.Recompute();
-    addition_.Text8_Change();
-    addition_.Text9_Change();
-    gratuity_.Text4_Change();
-    overtime_.Text2_Change(1);
-
+    mandate_.StepSelected();
+    settlement_.StepSelected();
+    pension_.StepSelected();
+    addition_.StepSelected();
+    gratuity_.StepSelected();
+    overtime_.StepSelected();
     label2_[19]->SetCaption(details.CostOfLivingAmount);
     label2_[18]->SetCaption(details.NetWithCostOfLiving);
-    const StepExplanations explanations =
-        ExplainSelectedStep(SectorCode(), *scaleCode, rankPosition, combo2_.ItemData(rankPosition),
-                            ladderBasics_, k, costOfLivingRate_);
     ShowStepExplanations(explanations);
     percentage_.SetCostOfLivingAmount(details.CostOfLivingAmount, explanations.CostOfLivingAmount);
-
     leave_.SetBasicSalary(details.BasicSalary);
-
-    SetCaption(StepWindowCaption(combo1_.List(combo1_.ListIndex()), combo2_.List(rankPosition), k));
-
-    // The first-step salary goes in before the basic salary, whose change recomputes the panel.
-    const std::string firstSalary = FormatNumber(ParseNumber(ladderBasics_.front()));
-    percentage_.SetFirstSalaryAndBasic(firstSalary, details.BasicSalary);
+    SetCaption(StepWindowCaption(combo1_.List(combo1_.ListIndex()), combo2_.List(combo2_.ListIndex()), k));
+    percentage_.SetFirstSalaryAndBasic(FormatNumber(ParseNumber(ladderBasics_.front())), details.BasicSalary);
 }
 
 void Form1::SyncLadderColumns(int c) {
@@ -160,8 +161,7 @@ void Form1::SyncLadderColumns(int c) {
     syncingColumns_ = false;
 
     list1_.SetListIndex(row);
-    addition_.RecomputeResult();
-    addition_.Combo11_Click();
+    addition_.LadderRowChosen();
 }
 
 void Form1::ClearDetailCells() {

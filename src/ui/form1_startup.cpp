@@ -33,7 +33,7 @@ void Form1::StartUp() {
     combo3_.SetListIndex(0);
 
     mandate_.FillDays();
-    settlement_.FillYears();
+    settlement_.SectorSelected();
     gratuity_.FillTeacherYears();
     settlement_.SelectNoMonths();
     pension_.SelectNoMonths();

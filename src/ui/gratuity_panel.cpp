@@ -135,6 +135,11 @@ void GratuityPanel::FillTeacherYears() {
     for (const std::string& entry : TeacherGratuityYearsEntries()) combo7_->AddItem(entry);
 }
 
+void GratuityPanel::PanelChosen() {
+    ChooseSubPanel();
+    WriteUnroundedTotal();
+}
+
 void GratuityPanel::ChooseSubPanel() {
     const GratuitySubPanel shown = ChooseGratuitySubPanel(host_.SectorPosition() == 0, host_.ScaleCode());
     picture1_->SetVisible(shown == GratuitySubPanel::Fixed);
@@ -148,6 +153,8 @@ void GratuityPanel::WriteUnroundedTotal() {
 }
 
 void GratuityPanel::SetBasicSalary(std::string_view basicText) { label027_->SetCaption(basicText); }
+
+void GratuityPanel::StepSelected() { Text4_Change(); }
 
 void GratuityPanel::Text4_Change() {
     const double leaveDays = ParseNumber(text4_->Text());

@@ -21,21 +21,24 @@ class GratuityPanel : public CalculatorPanel {
 
     // Start-up: "10" to "50" added to Combo7 (not cleared, nothing selected).
     void FillTeacherYears();
-    // The panel switch: Picture3 by default, Picture1 with the first sector selected, Picture2 when the
-    // selected scale is the workers' (code 3).
-    void ChooseSubPanel();
-    // The panel switch also writes Label24 unrounded: b × 3 + b / 30 × d.
-    void WriteUnroundedTotal();
+    // A panel chosen (any of the eight): the sub-panel shown, Picture3 by default, Picture1 with the first
+    // sector selected, Picture2 when the selected scale is the workers' (code 3); then Label24 written
+    // unrounded, b × 3 + b / 30 × d.
+    void PanelChosen();
     // The step selection writes the basic salary into Label027 (a different text re-runs Picture2).
     void SetBasicSalary(std::string_view basicText);
-    // The change handler of Text4 (Picture1); the step selection runs it.
-    void Text4_Change();
+    // A step selected: Picture1 from the basic salary the step details now show.
+    void StepSelected();
 
   private:
+    void ChooseSubPanel();
+    void WriteUnroundedTotal();
     // The basic salary of the selected step, as the step details show it.
     double Basic() const;
     // Picture2 from its fields; Text04 first caps the months.
     void RecomputeWorker();
+    // Picture1 from the leave days in Text4.
+    void Text4_Change();
     void Text04_Change();
     // Picture3, only under the teachers' scale.
     void Combo7_Click();

@@ -100,6 +100,8 @@ void MandatePanel::SetRates(const MandateRates& rates) {
     }
 }
 
+void MandatePanel::StepSelected() { Combo4_Click(); }
+
 void MandatePanel::Combo4_Click() {
     // The daily rates are the kept values beside the rate cells; the visible texts become the amounts,
     // so the rates survive any number of recalculations.

@@ -21,14 +21,17 @@ class MandatePanel : public CalculatorPanel {
 
     // Start-up: Combo4 cleared, "1" to "120" added, "1" selected (which computes).
     void FillDays();
-    // Before each rate lookup of a step selection: the texts and kept rates of Label3(0)…Label3(5) emptied.
+    // A new rank, and each step before its rate lookup: the texts and kept rates of Label3(0)…Label3(5)
+    // emptied.
     void ClearRates();
     // A lookup that found rates: each written as the text and the kept value of Label3(0)…Label3(3).
     void SetRates(const MandateRates& rates);
-    // The Click handler of Combo4; the step selection runs it after loading the rates.
-    void Combo4_Click();
+    // A step selected, its rates set (or cleared): the amounts for the days chosen.
+    void StepSelected();
 
   private:
+    void Combo4_Click();
+
     Window& form_;
     Services& services_;
     Frame* frame_ = nullptr;

@@ -118,6 +118,8 @@ void OvertimePanel::FillDayLists() {
     combo8_[kHolidays]->SetListIndex(0);
 }
 
+void OvertimePanel::StepSelected() { RecomputePay(); }
+
 void OvertimePanel::Text2_Change(int index) {
     // A row's hours per day (index 0 or 2) set that row's total hours; the totals (1 or 3) only pay.
     if (index == 0 || index == 2) {

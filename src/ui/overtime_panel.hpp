@@ -21,10 +21,12 @@ class OvertimePanel : public CalculatorPanel {
 
     // Start-up: Combo8(0) cleared and filled "0"–"90", Combo8(1) "0"–"21", entry 0 of each selected.
     void FillDayLists();
-    // The change handler of Text2(index); the step selection runs it with index 1.
-    void Text2_Change(int index);
+    // A step selected: the pay for the hours entered, at the basic salary and transport the step details
+    // now show.
+    void StepSelected();
 
   private:
+    void Text2_Change(int index);
     // Either day list: both rows' hours per day settled, then both rows recomputed.
     void Combo8_Click();
     // Command3: one tab-separated line on the clipboard, no message.

@@ -49,13 +49,15 @@ PensionPanel::PensionPanel(Window& form, MainWindowState& host, Services& servic
 
 Frame& PensionPanel::PanelFrame() { return *frame_; }
 
-void PensionPanel::FillYears() {
+void PensionPanel::SectorSelected() {
     combo6_->Clear();
     for (const std::string& entry : PensionYearEntries(host_.SectorCode())) combo6_->AddItem(entry);
     combo6_->SetListIndex(0);
 }
 
 void PensionPanel::SelectNoMonths() { combo10_->SetListIndex(0); }
+
+void PensionPanel::StepSelected() { Recompute(); }
 
 void PensionPanel::Recompute() {
     // Selecting months entry "0" below runs this handler again through Combo10's Click; that inner run

@@ -16,15 +16,18 @@ class PensionPanel : public CalculatorPanel {
 
     Frame& PanelFrame() override;
 
-    // The sector selection refills Combo6: "18"–"35" for the military sector (the host's SectorCode),
-    // "20"–"40" otherwise, then selects the first entry (which computes).
-    void FillYears();
+    // A sector selected: Combo6 refilled, "18"–"35" for the military sector (the host's SectorCode),
+    // "20"–"40" otherwise, then the first entry selected (which computes).
+    void SectorSelected();
     // Start-up: the fixed months "0"–"11" and entry "0" of Combo10 selected.
     void SelectNoMonths();
-    // The Click handler of Combo6 (and of Combo10); the step selection runs it too.
-    void Recompute();
+    // A step selected: the pension of its basic salary.
+    void StepSelected();
 
   private:
+    // The Click handler of Combo6 and of Combo10.
+    void Recompute();
+
     Window& form_;
     MainWindowState& host_;
     Services& services_;

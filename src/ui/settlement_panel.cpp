@@ -46,13 +46,15 @@ SettlementPanel::SettlementPanel(Window& form, MainWindowState& host, Services& 
 
 Frame& SettlementPanel::PanelFrame() { return *frame_; }
 
-void SettlementPanel::FillYears() {
+void SettlementPanel::SectorSelected() {
     combo5_->Clear();
     for (const std::string& entry : SettlementYearEntries(host_.SectorCode())) combo5_->AddItem(entry);
     combo5_->SetListIndex(0);
 }
 
 void SettlementPanel::SelectNoMonths() { combo9_->SetListIndex(0); }
+
+void SettlementPanel::StepSelected() { Recompute(); }
 
 void SettlementPanel::Recompute() {
     label5_->SetCaption("0");

@@ -16,15 +16,18 @@ class SettlementPanel : public CalculatorPanel {
 
     Frame& PanelFrame() override;
 
-    // The sector selection (and start-up) refill Combo5: "1"–"17" for the military sector (the host's
-    // SectorCode), "1"–"24" otherwise, then select "1" (which computes).
-    void FillYears();
+    // A sector selected (and start-up): Combo5 refilled, "1"–"17" for the military sector (the host's
+    // SectorCode), "1"–"24" otherwise, then "1" selected (which computes).
+    void SectorSelected();
     // Start-up: the fixed months "0"–"11" and entry "0" of Combo9 selected.
     void SelectNoMonths();
-    // The Click handler of Combo5 (and of Combo9); the step selection runs it too.
-    void Recompute();
+    // A step selected: the settlement of its basic salary.
+    void StepSelected();
 
   private:
+    // The Click handler of Combo5 and of Combo9.
+    void Recompute();
+
     Window& form_;
     MainWindowState& host_;
     Services& services_;

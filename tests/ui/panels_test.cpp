@@ -101,7 +101,7 @@ class PanelsTest : public ::testing::Test {
         SelectScale(kCivilServantScale);
         SelectRank(0);
         mandate.FillDays();
-        settlement.FillYears();
+        settlement.SectorSelected();
         gratuity.FillTeacherYears();
         settlement.SelectNoMonths();
         pension.SelectNoMonths();
@@ -139,8 +139,8 @@ class PanelsTest : public ::testing::Test {
     void SelectSector(int position) {
         host.sectorPosition = position;
         host.sectorCode = ListSectors()[static_cast<std::size_t>(position)].code;
-        pension.FillYears();
-        settlement.FillYears();
+        pension.SectorSelected();
+        settlement.SectorSelected();
     }
     void SelectScale(std::optional<int> scaleCode) { host.scaleCode = scaleCode; }
 
@@ -179,13 +179,12 @@ class PanelsTest : public ::testing::Test {
         mandate.ClearRates();
         gratuity.SetBasicSalary(details.BasicSalary);
         if (selected.Rates) mandate.SetRates(*selected.Rates);
-        mandate.Combo4_Click();
-        settlement.Recompute();
-        pension.Recompute();
-        addition.Text8_Change();
-        addition.Text9_Change();
-        gratuity.Text4_Change();
-        overtime.Text2_Change(1);
+        mandate.StepSelected();
+        settlement.StepSelected();
+        pension.StepSelected();
+        addition.StepSelected();
+        gratuity.StepSelected();
+        overtime.StepSelected();
 
         host.cells[19] = details.CostOfLivingAmount;
         percentage.SetCostOfLivingAmount(details.CostOfLivingAmount);
@@ -198,15 +197,11 @@ class PanelsTest : public ::testing::Test {
     // A row clicked in the visible ladder: the step selection, then the tail of the addition panel.
     void ClickLadderRow(int k) {
         SelectStep(k);
-        addition.RecomputeResult();
-        addition.Combo11_Click();
+        addition.LadderRowChosen();
     }
 
     // A panel button: the gratuity sub-panel and its unrounded total.
-    void PressPanelButton() {
-        gratuity.ChooseSubPanel();
-        gratuity.WriteUnroundedTotal();
-    }
+    void PressPanelButton() { gratuity.PanelChosen(); }
 
     // "المرتبة السادسة" of "موظف رسمي", step 5: basic 5450, transport 600.
     void SelectSixthRankStep5() {
