@@ -1,7 +1,9 @@
 #include "ui/mandate_panel.hpp"
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "calculators/calculator_explanations.hpp"
 #include "calculators/mandate_calculator.hpp"
@@ -27,14 +29,37 @@ constexpr double kColumnHeadingTop = 735;
 constexpr double kFirstRowTop = 1035;
 constexpr double kRowStep = 300;
 
-constexpr int kInternalMandate = 0;
-constexpr int kExternalMandate = 1;
-constexpr int kInternalTransport = 2;
-constexpr int kExternalTransport = 3;
-constexpr int kInternalTotal = 4;
-constexpr int kExternalTotal = 5;
+constexpr std::size_t kInternalMandate = 0;
+constexpr std::size_t kExternalMandate = 1;
+constexpr std::size_t kInternalTransport = 2;
+constexpr std::size_t kExternalTransport = 3;
+constexpr std::size_t kInternalTotal = 4;
+constexpr std::size_t kExternalTotal = 5;
 constexpr int kFigureCells = 6;
-constexpr int kRateCells = 4;
+constexpr std::size_t kRateCells = 4;
+
+// The rate cells Label3(0)…Label3(3), row by row internal then external, and the daily rate each keeps.
+constexpr std::array<double MandateRates::*, kRateCells> kRateOfCell = {
+    &MandateRates::InternalMandateRate, &MandateRates::ExternalMandateRate,
+    &MandateRates::InternalTransportRate, &MandateRates::ExternalTransportRate};
+
+// A column of the grid: its mandate and transport cells, what their tooltips call them, and its total.
+struct GridColumn {
+    std::size_t mandateCell;
+    std::size_t transportCell;
+    std::size_t totalCell;
+    std::string_view mandateName;
+    std::string_view transportName;
+    std::string MandateTotals::*mandate;
+    std::string MandateTotals::*transport;
+    std::string MandateTotals::*total;
+};
+constexpr std::array<GridColumn, 2> kGridColumns = {{
+    {kInternalMandate, kInternalTransport, kInternalTotal, "الانتداب الداخلي", "بدل النقل الداخلي",
+     &MandateTotals::InternalMandate, &MandateTotals::InternalTransport, &MandateTotals::InternalTotal},
+    {kExternalMandate, kExternalTransport, kExternalTotal, "الانتداب الخارجي", "بدل النقل الخارجي",
+     &MandateTotals::ExternalMandate, &MandateTotals::ExternalTransport, &MandateTotals::ExternalTotal},
+}};
 
 }  // namespace
 
@@ -90,13 +115,10 @@ void MandatePanel::ClearRates() {
 }
 
 void MandatePanel::SetRates(const MandateRates& rates) {
-    const std::array<double, kRateCells> daily = {rates.InternalMandateRate, rates.ExternalMandateRate,
-                                                  rates.InternalTransportRate, rates.ExternalTransportRate};
-    for (int i = 0; i < kRateCells; ++i) {
-        const std::string text = FormatNumber(daily[static_cast<std::size_t>(i)]);
-        Label& cell = *label3_[static_cast<std::size_t>(i)];
-        cell.SetCaption(text);
-        cell.SetTag(text);
+    for (std::size_t i = 0; i < kRateCells; ++i) {
+        const std::string text = FormatNumber(rates.*kRateOfCell[i]);
+        label3_[i]->SetCaption(text);
+        label3_[i]->SetTag(text);
     }
 }
 
@@ -106,31 +128,25 @@ void MandatePanel::Combo4_Click() {
     // The daily rates are the kept values beside the rate cells; the visible texts become the amounts,
     // so the rates survive any number of recalculations.
     MandateRates rates;
-    rates.InternalMandateRate = ParseNumber(label3_[kInternalMandate]->Tag());
-    rates.ExternalMandateRate = ParseNumber(label3_[kExternalMandate]->Tag());
-    rates.InternalTransportRate = ParseNumber(label3_[kInternalTransport]->Tag());
-    rates.ExternalTransportRate = ParseNumber(label3_[kExternalTransport]->Tag());
-    const MandateTotals totals = ComputeMandateAllowance(rates, ParseNumber(combo4_->Text()));
-    label3_[kInternalMandate]->SetCaption(totals.InternalMandate);
-    label3_[kInternalTransport]->SetCaption(totals.InternalTransport);
-    label3_[kInternalTotal]->SetCaption(totals.InternalTotal);
-    label3_[kExternalMandate]->SetCaption(totals.ExternalMandate);
-    label3_[kExternalTransport]->SetCaption(totals.ExternalTransport);
-    label3_[kExternalTotal]->SetCaption(totals.ExternalTotal);
-
+    for (std::size_t i = 0; i < kRateCells; ++i) rates.*kRateOfCell[i] = ParseNumber(label3_[i]->Tag());
     const double days = ParseNumber(combo4_->Text());
-    label3_[kInternalMandate]->SetToolTip(
-        ExplainMandateAmount("الانتداب الداخلي", rates.InternalMandateRate, days, totals.InternalMandate));
-    label3_[kInternalTransport]->SetToolTip(ExplainMandateAmount(
-        "بدل النقل الداخلي", rates.InternalTransportRate, days, totals.InternalTransport));
-    label3_[kInternalTotal]->SetToolTip(
-        ExplainMandateTotal(totals.InternalMandate, totals.InternalTransport, totals.InternalTotal));
-    label3_[kExternalMandate]->SetToolTip(
-        ExplainMandateAmount("الانتداب الخارجي", rates.ExternalMandateRate, days, totals.ExternalMandate));
-    label3_[kExternalTransport]->SetToolTip(ExplainMandateAmount(
-        "بدل النقل الخارجي", rates.ExternalTransportRate, days, totals.ExternalTransport));
-    label3_[kExternalTotal]->SetToolTip(
-        ExplainMandateTotal(totals.ExternalMandate, totals.ExternalTransport, totals.ExternalTotal));
+    const MandateTotals totals = ComputeMandateAllowance(rates, days);
+    for (const GridColumn& column : kGridColumns) {
+        const std::string& mandate = totals.*column.mandate;
+        const std::string& transport = totals.*column.transport;
+        const std::string& total = totals.*column.total;
+        Label& mandateCell = *label3_[column.mandateCell];
+        Label& transportCell = *label3_[column.transportCell];
+        Label& totalCell = *label3_[column.totalCell];
+        mandateCell.SetCaption(mandate);
+        mandateCell.SetToolTip(
+            ExplainMandateAmount(column.mandateName, rates.*kRateOfCell[column.mandateCell], days, mandate));
+        transportCell.SetCaption(transport);
+        transportCell.SetToolTip(ExplainMandateAmount(
+            column.transportName, rates.*kRateOfCell[column.transportCell], days, transport));
+        totalCell.SetCaption(total);
+        totalCell.SetToolTip(ExplainMandateTotal(mandate, transport, total));
+    }
 }
 
 }  // namespace zanbarud
