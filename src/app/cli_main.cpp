@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #ifdef _WIN32
@@ -19,6 +19,7 @@
 #include "app/cli_command.hpp"
 #include "app/cli_options.hpp"
 #include "app/cli_script.hpp"
+#include "app/cli_stdio_buffer.hpp"
 #include "model/program_version.hpp"
 
 namespace zanbarud {
@@ -212,14 +213,19 @@ int RunCommandLine(int argc, char** argv) {
 #endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    const int status = RunCommandLine(args, std::cout, std::cerr);
-    if (std::cout.fail()) return status;  // said already
+    StdioBuffer outBuffer(stdout);
+    StdioBuffer errBuffer(stderr);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    err.setf(std::ios::unitbuf);
+    const int status = RunCommandLine(args, out, err);
+    if (out.fail()) return status;  // said already
     // Closing is the last chance for a write to fail (a file system that reports only then). The stream
     // stays open, empty, for whatever flushes it at exit; only its descriptor goes. A descriptor that was
     // never open is no failure when nothing was written to it: a write would have failed above.
     errno = 0;
     if (std::fflush(stdout) != 0 || (CloseDescriptor(fileno(stdout)) != 0 && errno != EBADF)) {
-        std::cerr << kProgram << kLostOutput << ": " << std::strerror(errno) << '\n';
+        err << kProgram << kLostOutput << ": " << std::strerror(errno) << '\n';
         return status == kCliUsageError ? status : 1;
     }
     return status;
