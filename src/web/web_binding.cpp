@@ -8,6 +8,7 @@
 #include "ui/accessible_announcement.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/accessible_roles.hpp"
+#include "ui/focus_mark.hpp"
 #include "ui/keyboard_shortcuts.hpp"
 #include "ui/tab_order.hpp"
 #include "web/style.hpp"
@@ -100,6 +101,8 @@ void ControlBinder::Apply(Property property) {
             break;
         case Property::BackColor:
             SetStyle(element_, "background-color", CssColour(control_->BackColor()));
+            // The style sheet draws outlines and faces from it, as the desktop's style does from the palette.
+            SetStyle(element_, "--zw-back", CssColour(control_->BackColor()));
             break;
         case Property::Font:
             ApplyFont(element_, control_->GetFont(), FontRoleOf(*control_));
@@ -177,6 +180,9 @@ WindowBinder::WindowBinder(WebBinding& binding, Window& window) : binding_(&bind
     SetAttribute(close, "title", kCloseCaption);
     client_ = NewElementId();
     MakeElement(client_, element_, "div", "zw-client");
+    SetStyle(client_, "--zw-focus", CssColour(kFocusMarkColour));
+    SetStyle(client_, "--zw-focus-width", CssPixels(kFocusMarkWidth));
+    SetStyle(client_, "--zw-focus-gap", CssPixels(kFocusMarkGap));
     JoinWindowParts(element_, close, client_);
     Listen(element_, "window");
 
@@ -194,6 +200,8 @@ WindowBinder::WindowBinder(WebBinding& binding, Window& window) : binding_(&bind
         Apply(p);
     }
     SyncControls();
+    // A window shown as it is made had no controls yet when its visibility was applied.
+    if (window.Visible()) FocusFirst();
 }
 
 WindowBinder::~WindowBinder() {

@@ -360,6 +360,12 @@ def main():
                     driver.save_screenshot(str(shots / f"{shot}.png"))
                     page.problems = []
                     check_frames(page)
+                    # The window just opened has the keyboard's focus, on one of its own controls.
+                    window = "Form" + shot[4]
+                    focused = driver.execute_script(
+                        "var c = document.activeElement.closest('[data-control]'); return c && c.dataset.window")
+                    if focused != window:
+                        page.problems.append(f"the focus is in {focused}, not in {window}")
                     failures += [(shot, page.problems)] if page.problems else []
                 driver.set_window_size(420, 860)
                 page.open()
