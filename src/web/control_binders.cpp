@@ -376,6 +376,12 @@ class PictureBinder : public ControlBinder {
     }
     void Apply(Property property) override {
         ControlBinder::Apply(property);
+        // An image is drawn at its own size from the top left corner and lets the window show through
+        // around it, as on the desktop; a box without one (a container) is filled.
+        if (property == Property::Picture || property == Property::BackColor) {
+            SetStyle(element_, "background-color",
+                     picture_.Image().empty() ? CssColour(picture_.BackColor()) : "transparent");
+        }
         if (property == Property::Picture) {
             if (picture_.Image().empty()) {
                 SetStyle(element_, "background-image", "none");
@@ -421,11 +427,18 @@ class ShapeBinder : public ControlBinder {
         SetStyle(element_, "border",
                  std::to_string(shape_.BorderWidth()) + "px " + LineStyleCss(shape_.BorderStyle()) + " " +
                      CssColour(shape_.BorderColor()));
+        // The platform's merge mode keeps of what lies beneath what the inverse of the fill keeps, a multiply
+        // by that inverse; the black fill of a hover frame keeps all of it, and the frame's border is drawn
+        // as it is. Any other fill darkens the border with what lies beneath.
+        const bool solid = shape_.Fill() == FillStyle::Solid;
+        const bool merge = solid && shape_.DrawMode() == kDrawModeMergeNotPen;
+        const Rgb fill = shape_.FillColor();
+        const Rgb kept{static_cast<std::uint8_t>(255 - fill.r), static_cast<std::uint8_t>(255 - fill.g),
+                       static_cast<std::uint8_t>(255 - fill.b)};
+        const bool keepsAll = kept.r == 255 && kept.g == 255 && kept.b == 255;
         SetStyle(element_, "background-color",
-                 shape_.Fill() == FillStyle::Solid ? CssColour(shape_.FillColor()) : "transparent");
-        // The platform's merge mode darkens what lies beneath instead of covering it.
-        SetStyle(element_, "mix-blend-mode",
-                 shape_.DrawMode() == kDrawModeMergeNotPen ? "multiply" : "normal");
+                 !solid || (merge && keepsAll) ? "transparent" : CssColour(merge ? kept : fill));
+        SetStyle(element_, "mix-blend-mode", merge && !keepsAll ? "multiply" : "normal");
         const bool round = shape_.Form() == ShapeForm::Oval || shape_.Form() == ShapeForm::Circle;
         SetStyle(element_, "border-radius",
                  round                                          ? "50%"

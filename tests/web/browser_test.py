@@ -7,6 +7,7 @@ clipboard and the texts a print lays out. Any console error or failed request fa
 of every window stay in the screenshots folder given."""
 
 import argparse
+import base64
 import os
 import pathlib
 import re
@@ -14,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -268,6 +270,68 @@ def check_frames(page):
     page.problems += [f"frame {p}" for p in page.driver.execute_script(FRAME_CAPTIONS)]
 
 
+def png_rows(png):
+    """The rows of an 8-bit RGB or RGBA PNG (what Chromium's screenshots are), as bytes."""
+    pos, data, width, height, channels = 8, b"", 0, 0, 4
+    while pos < len(png):
+        size = int.from_bytes(png[pos:pos + 4], "big")
+        kind, body = png[pos + 4:pos + 8], png[pos + 8:pos + 8 + size]
+        pos += 12 + size
+        if kind == b"IHDR":
+            width, height, channels = int.from_bytes(body[:4], "big"), int.from_bytes(body[4:8], "big"), {2: 3, 6: 4}[body[9]]
+        elif kind == b"IDAT":
+            data += body
+    raw, stride, rows, previous = zlib.decompress(data), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b, c = previous[x], previous[x - channels] if x >= channels else 0
+            p = a + b - c
+            guess = [0, a, b, (a + b) // 2, a if abs(p - a) <= min(abs(p - b), abs(p - c)) else b if abs(p - b) <= abs(p - c) else c][kind]
+            line[x] = (line[x] + guess) & 255
+        rows.append(bytes(line))
+        previous = line
+    return rows
+
+
+def pixels_inside(driver, element, inset):
+    """What the page shows inside an element, `inset` pixels in from its edges."""
+    box = driver.execute_script("var r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height];", element)
+    clip = {"x": box[0] + inset, "y": box[1] + inset, "width": box[2] - 2 * inset, "height": box[3] - 2 * inset, "scale": 1}
+    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": clip})
+    return png_rows(base64.b64decode(shot["data"]))
+
+
+def check_hover_frame(page):
+    """The hover frame over a picture button is a ring that leaves the picture inside it as it was."""
+    page.open()
+    icon = page.element("Image5")
+    before = pixels_inside(page.driver, icon, 3)
+    page.do("hover Image5", [])
+    shown = page.shown((page.element("Shape6"), "Visible"))
+    page.checks += 1
+    if shown != "True":
+        page.problems.append("no hover frame over the print icon")
+    elif pixels_inside(page.driver, icon, 3) != before:
+        page.problems.append("the hover frame covers the print icon")
+
+
+def check_picture_corner(page, name):
+    """A picture lets the window show through around its image, as at the rounded corner of a page's tab."""
+    picture = page.element(name)
+    corner = page.driver.execute_script(
+        "var r = arguments[0].getBoundingClientRect(); return [r.left, r.top];", picture)
+    shot = page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+        "x": corner[0], "y": corner[1], "width": 1, "height": 1, "scale": 1}})
+    seen = tuple(png_rows(base64.b64decode(shot["data"]))[0][:3])
+    back = page.driver.execute_script(
+        "return getComputedStyle(arguments[0].closest('.zw-client')).backgroundColor", picture)
+    page.checks += 1
+    if "rgb(%d, %d, %d)" % seen != back:
+        page.problems.append(f"{name} shows {seen} at its corner, not the window's {back}")
+
+
 def failed_requests(driver):
     return driver.execute_script("""
         return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
@@ -360,6 +424,8 @@ def main():
                     driver.save_screenshot(str(shots / f"{shot}.png"))
                     page.problems = []
                     check_frames(page)
+                    if shot == "form4_incentives":
+                        check_picture_corner(page, "Form4.tab_Image1(1)")
                     # The window just opened has the keyboard's focus, on one of its own controls.
                     window = "Form" + shot[4]
                     focused = driver.execute_script(
@@ -367,6 +433,10 @@ def main():
                     if focused != window:
                         page.problems.append(f"the focus is in {focused}, not in {window}")
                     failures += [(shot, page.problems)] if page.problems else []
+                page.problems = []
+                check_hover_frame(page)
+                driver.save_screenshot(str(shots / "form1_hover.png"))
+                failures += [("form1_hover", page.problems)] if page.problems else []
                 driver.set_window_size(420, 860)
                 page.open()
                 narrow = page.driver.execute_script(
