@@ -29,8 +29,9 @@ struct PrintModule {
 inline constexpr const char* kPrintModuleFile = "zanbarud_print.so";
 
 // The module, loaded on the first call; null when it cannot be loaded (said once on standard error).
-// Looked for at its installed place relative to the program's folder, then by name alone: the build tree's
-// programs carry the folder it is built in as their run path, which installing removes.
+// Looked for at its installed place relative to the program's folder, then in the folders of the program's
+// library search path: the build tree's programs carry the folder it is built in as their run path, which
+// installing removes.
 const PrintModule* LoadPrintModule();
 
 // The installed place of the module for a program in `programDir`.
