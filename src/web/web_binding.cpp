@@ -35,8 +35,16 @@ void ControlBinder::Observe() {
         owner_->ControlGone(this);
     };
     token_ = token;
+    // A control without its element keeps its changes in the model (Create copies the state as it is then),
+    // but a move or being shown may bring it into view; so may a container's for the controls it holds.
     control_->SetObserver([this, token](Control&, Property property) {
-        if (element_ != 0) Apply(property);
+        const bool moved = property == Property::Geometry || property == Property::Visible;
+        if (element_ != 0) {
+            Apply(property);
+            if (moved && container_) owner_->RevealAll();
+        } else if (moved) {
+            owner_->WaitingMoved(*this);
+        }
         if (property == Property::Text) {
             owner_->TextChanged(*control_);
             if (IsAnnouncedFigure(*control_)) owner_->Binding().FigureChanged(control_->OwnerWindow());
@@ -237,6 +245,8 @@ void WindowBinder::Apply(WindowProperty property) {
             break;
         case WindowProperty::Geometry:
             ApplyGeometry();
+            // A narrower or wider window shows other controls.
+            RevealAll();
             break;
         case WindowProperty::BackColor:
             SetStyle(client_, "background-color", CssColour(window_->BackColor()));
@@ -259,6 +269,7 @@ void WindowBinder::Apply(WindowProperty property) {
     if (at != stack.end()) SetStyle(element_, "z-index", std::to_string(10 * (at - stack.begin()) + 10));
     if (visible && !wasVisible_) {
         ApplyGeometry();
+        RevealAll();
         FocusFirst();
     }
     wasVisible_ = visible;
@@ -268,7 +279,7 @@ int WindowBinder::ParentFor(const Control& control) {
     if (Control* container = control.Container()) {
         ControlBinder* binder = BinderOf(container);
         if (binder != nullptr) {
-            if (!binder->Created()) binder->Create(ParentFor(*container));
+            if (!binder->Created()) Realize(*binder);
             return binder->Element();
         }
     }
@@ -276,27 +287,83 @@ int WindowBinder::ParentFor(const Control& control) {
 }
 
 ControlBinder* WindowBinder::Bind(Control& control) {
+    if (ControlBinder* existing = BinderOf(&control)) return existing;
+    // The container first, so that the binders stand in an order where a container precedes what it holds.
+    if (Control* container = control.Container()) Bind(*container)->MarkContainer();
     std::unique_ptr<ControlBinder> binder = MakeControlBinder(*this, control);
     ControlBinder* raw = binder.get();
     byControl_[&control] = raw;
     binders_.push_back(std::move(binder));
     raw->Observe();
+    for (const Control* source : AccessibleNameSources(control)) namedBy_[source].push_back(&control);
     return raw;
+}
+
+namespace {
+struct Area {
+    double left, top, right, bottom;
+};
+// A line's box has no height or width when it is level or upright: it still shows.
+Area AreaOf(const Control& control) {
+    return {control.Left(), control.Top(), control.Left() + std::max(1.0, control.Width()),
+            control.Top() + std::max(1.0, control.Height())};
+}
+}  // namespace
+
+bool WindowBinder::InView(const Control& control) const {
+    // A timer has no element; a window not shown yet gets its elements when it is, as it then stands.
+    if (window_ == nullptr || !window_->Visible() || control.Kind() == ControlKind::Timer) return false;
+    Area area = AreaOf(control);
+    for (const Control* c = &control;; c = c->Container()) {
+        if (!c->Visible()) return false;
+        const Control* container = c->Container();
+        const double width = container != nullptr ? container->Width() : window_->Width();
+        const double height = container != nullptr ? container->Height() : window_->Height();
+        area = {std::max(area.left, 0.0), std::max(area.top, 0.0), std::min(area.right, width),
+                std::min(area.bottom, height)};
+        if (area.left >= area.right || area.top >= area.bottom) return false;
+        if (container == nullptr) return true;
+        area = {area.left + container->Left(), area.top + container->Top(), area.right + container->Left(),
+                area.bottom + container->Top()};
+    }
+}
+
+void WindowBinder::Realize(ControlBinder& binder) {
+    Control* control = binder.GetControl();
+    if (control == nullptr || binder.Created() || control->Kind() == ControlKind::Timer) return;
+    const int parent = ParentFor(*control);
+    // Making the container may have made this one with what it holds.
+    if (binder.Created()) return;
+    binder.Create(parent);
+    if (binder.IsContainer()) Reveal(control);
+}
+
+void WindowBinder::WaitingMoved(ControlBinder& binder) {
+    if (binder.GetControl() != nullptr && InView(*binder.GetControl())) Realize(binder);
+}
+
+void WindowBinder::Reveal(const Control* container) {
+    if (window_ == nullptr || !window_->Visible()) return;
+    // By index: creating an element binds nothing, but stays safe should it.
+    for (std::size_t i = 0; i < binders_.size(); ++i) {
+        ControlBinder& binder = *binders_[i];
+        const Control* control = binder.GetControl();
+        if (binder.Created() || control == nullptr) continue;
+        if (container != nullptr && control->Container() != container) continue;
+        if (InView(*control)) Realize(binder);
+    }
 }
 
 void WindowBinder::SyncControls() {
     if (window_ == nullptr) return;
-    std::vector<ControlBinder*> fresh;
+    bool bound = false;
     for (Control* control : window_->Controls()) {
-        if (byControl_.count(control) == 0) fresh.push_back(Bind(*control));
-    }
-    for (ControlBinder* binder : fresh) {
-        if (binder->GetControl() != nullptr && !binder->Created())
-            binder->Create(ParentFor(*binder->GetControl()));
-        if (const Control* control = binder->GetControl()) {
-            for (const Control* source : AccessibleNameSources(*control)) namedBy_[source].push_back(control);
+        if (byControl_.count(control) == 0) {
+            Bind(*control);
+            bound = true;
         }
     }
+    if (bound) RevealAll();
 }
 
 ControlBinder* WindowBinder::BinderOf(const Control* control) const {
@@ -334,9 +401,10 @@ namespace {
 TabOrderFilter FilterOf(const WindowBinder& owner) {
     TabOrderFilter filter;
     filter.present = [&owner](const Control& c) { return owner.BinderOf(&c) != nullptr; };
+    // Only a control with its element: the others are out of view.
     filter.focusable = [&owner](const Control& c) {
         const ControlBinder* b = owner.BinderOf(&c);
-        return b != nullptr && b->TakesFocus();
+        return b != nullptr && b->Created() && b->TakesFocus();
     };
     return filter;
 }
@@ -348,7 +416,8 @@ void WindowBinder::MoveFocus(const ControlBinder* from, bool backwards) {
     std::vector<const Control*> reachable;
     for (const Control* c : order) {
         const ControlBinder* b = BinderOf(c);
-        if (b != nullptr && b->TakesFocus() && binding_->App().AcceptsInput(*c)) reachable.push_back(c);
+        if (b != nullptr && b->Created() && b->TakesFocus() && binding_->App().AcceptsInput(*c))
+            reachable.push_back(c);
     }
     if (reachable.empty()) return;
     const Control* current = from != nullptr ? from->GetControl() : nullptr;
@@ -368,7 +437,7 @@ void WindowBinder::FocusFirst() {
     const std::vector<const Control*> order = TabOrder(*window_, FilterOf(*this));
     const Control* first = FirstFocus(order, [this](const Control& c) {
         const ControlBinder* b = BinderOf(&c);
-        return b != nullptr && b->TakesFocus() && binding_->App().AcceptsInput(c);
+        return b != nullptr && b->Created() && b->TakesFocus() && binding_->App().AcceptsInput(c);
     });
     if (first != nullptr) Focus(BinderOf(first)->FocusElement());
 }

@@ -35,6 +35,9 @@ class ControlBinder {
 
     void Observe();
     void Create(int parentElement);
+    // Whether controls are placed inside this one (its moves may bring them into view).
+    bool IsContainer() const { return container_; }
+    void MarkContainer() { container_ = true; }
     // The user's gesture, forwarded when the control accepts it now.
     void Forward(Gesture gesture, int a, int b, std::string_view text);
     // The accessible name again (one of the texts it is made of changed).
@@ -60,6 +63,7 @@ class ControlBinder {
 
   private:
     WindowBinder* owner_;
+    bool container_ = false;
     std::weak_ptr<LifeToken> token_;
 };
 
@@ -77,6 +81,10 @@ class WindowBinder {
     int Client() const { return client_; }
 
     void SyncControls();
+    // A control that has no element yet moved or was shown: it gets one if it is now in view.
+    void WaitingMoved(ControlBinder& binder);
+    // Every control of the window that has come into view gets its element.
+    void RevealAll() { Reveal(nullptr); }
     ControlBinder* BinderOf(const Control* control) const;
     void ControlGone(ControlBinder* binder);
     // Moves the focus along the window's tab order from the control holding it.
@@ -90,6 +98,15 @@ class WindowBinder {
     void ApplyGeometry();
     int ParentFor(const Control& control);
     ControlBinder* Bind(Control& control);
+    // Whether the control shows in the window: the window is shown, the control and its containers are,
+    // and its place overlaps each container's and the window's.
+    bool InView(const Control& control) const;
+    // The element, after its containers' (a late one comes last among its parent's, as a late widget does on
+    // the desktop: the stacking follows the z-order whatever the order of the elements).
+    void Realize(ControlBinder& binder);
+    // Gives their elements to the controls in view that have none: all of the window's, or those `container`
+    // holds.
+    void Reveal(const Control* container);
 
     WebBinding* binding_;
     Window* window_;

@@ -18,7 +18,7 @@ import time
 import zlib
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import NoSuchElementException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -162,8 +162,17 @@ class Page:
                 control, prop = name, ""
         if (prop and prop not in SHOWN_PROPERTIES) or re.search(r"(^|\.)Timer\d", control):
             return  # a timer has no element
-        shown = self.shown((self.element(control), prop))
         self.checks += 1
+        try:
+            element = self.element(control)
+        except NoSuchElementException:
+            # The page makes a control's element only once the control comes into view: none is not shown.
+            if prop == "Visible":
+                element = None
+            else:
+                self.problems.append(f"{name}: the page has no element for it, the windows show {expected!r}")
+                return
+        shown = "False" if element is None else self.shown((element, prop))
         if shown.replace("\r\n", "\n") != expected.replace("\\r\\n", "\n").replace("\\n", "\n"):
             self.problems.append(f"{name}: the page shows {shown!r}, the windows {expected!r}")
 
