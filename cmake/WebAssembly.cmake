@@ -10,6 +10,11 @@ set(ZANBARUD_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 # module a third larger and its first screen slower to build.
 set(ZANBARUD_WEB_EXCEPTIONS -fexceptions)
 
+# Size before speed for every layer the page links, not only for the page's own code: the module is fetched
+# and compiled before the first screen can be built, and the browser runs it unoptimised at first (its
+# baseline compiler) anyway. -Os instead of -O3 makes its code a quarter smaller (380 KB to 290 KB).
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 # Where the site and the node launcher go: build/web/ beside the preset's own build folder.
 set(ZANBARUD_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "The static site the web build writes")
 

@@ -3,11 +3,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "web/style.hpp"
 
 // The DOM changes wait in one batch, numbers and texts apart, until Flush hands the whole batch to
 // runtime.js in a single call: a call into the page per change, each decoding its own texts, cost more than
@@ -97,12 +98,6 @@ Fresh* FreshElement(int id) {
 
 void AppendStyle(Fresh& fresh, std::string_view property, std::string_view value) {
     fresh.style.append(property).append(":").append(value).append(";");
-}
-
-std::string PixelText(double pixels) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3fpx", pixels);
-    return text;
 }
 
 }  // namespace
@@ -209,10 +204,10 @@ void SetText(int id, std::string_view text) {
 }
 void Place(int id, double left, double top, double width, double height) {
     if (Fresh* fresh = FreshElement(id)) {
-        AppendStyle(*fresh, "left", PixelText(left));
-        AppendStyle(*fresh, "top", PixelText(top));
-        AppendStyle(*fresh, "width", PixelText(width));
-        AppendStyle(*fresh, "height", PixelText(height));
+        AppendStyle(*fresh, "left", CssPixels(left, 3));
+        AppendStyle(*fresh, "top", CssPixels(top, 3));
+        AppendStyle(*fresh, "width", CssPixels(width, 3));
+        AppendStyle(*fresh, "height", CssPixels(height, 3));
         return;
     }
     Put(Op::Place, id, left, top, width, height);

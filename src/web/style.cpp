@@ -1,22 +1,48 @@
 #include "web/style.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/controls.hpp"
 #include "web/dom.hpp"
 
 namespace zanbarud::web {
 
+namespace {
+void AppendInteger(std::string& text, long long value) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, written.ptr);
+}
+}  // namespace
+
+// Written by hand rather than by snprintf: the C library's formatting was the costliest part of placing and
+// colouring the elements of a window as it is first built.
 std::string CssColour(Rgb colour) {
-    char text[24];
-    std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", colour.r, colour.g, colour.b);
+    std::string text = "rgb(";
+    AppendInteger(text, colour.r);
+    text.push_back(',');
+    AppendInteger(text, colour.g);
+    text.push_back(',');
+    AppendInteger(text, colour.b);
+    text.push_back(')');
     return text;
 }
 
-std::string CssPixels(double pixels) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fpx", pixels);
+std::string CssPixels(double pixels, int decimals) {
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long scaled = std::llround(std::fabs(pixels) * static_cast<double>(scale));
+    std::string text;
+    if (pixels < 0 && scaled != 0) text.push_back('-');
+    AppendInteger(text, scaled / scale);
+    if (decimals > 0) {
+        text.push_back('.');
+        const long long fraction = scaled % scale;
+        for (long long digit = scale / 10; digit > 0; digit /= 10)
+            text.push_back(static_cast<char>('0' + fraction / digit % 10));
+    }
+    text.append("px");
     return text;
 }
 

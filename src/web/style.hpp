@@ -13,7 +13,8 @@ inline constexpr const char* kTextFontFamily = "Noto Naskh Arabic";
 enum class FontRole { Control, LongText };
 
 std::string CssColour(Rgb colour);
-std::string CssPixels(double pixels);
+// Pixels with this many decimals, as "%.*fpx" writes them.
+std::string CssPixels(double pixels, int decimals = 2);
 // Long texts (several lines of notes in a field) read in the text face, every other control in the control
 // face, whatever face the window names (it was laid out for the old platform's default one).
 FontRole FontRoleOf(const Control& control);
