@@ -106,6 +106,7 @@ var ZW = {
   firstScreenShown: function () {
     ZW.shown = true;
     if (ZW.firstFocus) ZW.focus(ZW.firstFocus);
+    ZW.keepOffline();
   },
 
   send: function (id, kind, a, b) { Module._zw_gesture(id, kind, a | 0, b | 0, 0); },
@@ -387,13 +388,14 @@ Module["preRun"] = [function () {
   document.addEventListener("DOMContentLoaded", function () { removeRunDependency("page"); });
 }];
 
-// The service worker that keeps the page working offline after its first visit, registered once the page
-// has loaded: installing fetches every file of the site, which would compete with the first screen.
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  window.addEventListener("load", function () {
-    navigator.serviceWorker.register("sw.js").catch(function () {});
-  });
-}
+// The service worker that keeps the page working offline after its first visit, registered once the first
+// screen is shown and the page has loaded: installing fetches every file of the site, which would compete
+// with the first screen. The load event alone comes too soon, before the module has even run.
+ZW.keepOffline = function () {
+  if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+  var register = function () { navigator.serviceWorker.register("sw.js").catch(function () {}); };
+  if (document.readyState === "complete") register(); else window.addEventListener("load", register);
+};
 Module["onRuntimeInitialized"] = function () {
   ZW.desktop = document.getElementById("desktop");
   requestAnimationFrame(zwFrame);
