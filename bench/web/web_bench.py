@@ -8,6 +8,7 @@
 Each figure is printed on its own line with its budget; the command fails when one is over."""
 
 import argparse
+import contextlib
 import os
 import pathlib
 import shutil
@@ -53,28 +54,34 @@ def verdict(within):
     return "within budget" if within else "over budget"
 
 
-def paint_time(address, page, ready):
+@contextlib.contextmanager
+def fresh_browser(script_timeout):
+    """Headless Chromium with a profile of its own, as on a first visit; it quits at the end."""
     with tempfile.TemporaryDirectory() as profile:
         driver = start_browser(profile, 1280, 900)
         try:
-            driver.set_script_timeout(30)
-            driver.get(address + page)
-            return driver.execute_async_script(WAIT_PAINTED, ready)
+            driver.set_script_timeout(script_timeout)
+            yield driver
         finally:
             driver.quit()
+
+
+def open_painted(driver, address, page="", ready=APP_READY):
+    """Opens the page and returns the page's clock once it is painted complete."""
+    driver.get(address + page)
+    return driver.execute_async_script(WAIT_PAINTED, ready)
+
+
+def paint_time(address, page, ready):
+    with fresh_browser(30) as driver:
+        return open_painted(driver, address, page, ready)
 
 
 def static_copy(site, address, folder):
     """The site's styles and faces with a page of the main window's first screen as plain markup."""
-    with tempfile.TemporaryDirectory() as profile:
-        driver = start_browser(profile, 1280, 900)
-        try:
-            driver.set_script_timeout(30)
-            driver.get(address)
-            driver.execute_async_script(WAIT_PAINTED, APP_READY)
-            desktop = driver.execute_script("return document.getElementById('desktop').outerHTML")
-        finally:
-            driver.quit()
+    with fresh_browser(30) as driver:
+        open_painted(driver, address)
+        desktop = driver.execute_script("return document.getElementById('desktop').outerHTML")
     shutil.copytree(site, folder, dirs_exist_ok=True)
     html = ('<!DOCTYPE html><html lang="ar" dir="rtl"><head><meta charset="utf-8">'
             '<link rel="preload" href="fonts/NotoSansArabicUI-Regular.woff2" as="font" type="font/woff2" crossorigin>'
@@ -83,26 +90,20 @@ def static_copy(site, address, folder):
 
 
 def click_median_ms(address):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = start_browser(profile, 1280, 900)
-        try:
-            driver.set_script_timeout(60)
-            driver.get(address)
-            driver.execute_async_script(WAIT_PAINTED, APP_READY)
-            times = driver.execute_script("""
-                var list = document.querySelector('[data-window=Form1][data-control="List3(0)"]');
-                var times = [];
-                for (var i = 0; i < 100; ++i) {
-                  var entry = list.children[(i * 7 + 1) % list.children.length];
-                  var start = performance.now();
-                  entry.dispatchEvent(new MouseEvent('click', {bubbles: true}));
-                  document.body.getBoundingClientRect();  // style and layout of the new figures
-                  times.push(performance.now() - start);
-                }
-                return times;""")
-            return statistics.median(times)
-        finally:
-            driver.quit()
+    with fresh_browser(60) as driver:
+        open_painted(driver, address)
+        times = driver.execute_script("""
+            var list = document.querySelector('[data-window=Form1][data-control="List3(0)"]');
+            var times = [];
+            for (var i = 0; i < 100; ++i) {
+              var entry = list.children[(i * 7 + 1) % list.children.length];
+              var start = performance.now();
+              entry.dispatchEvent(new MouseEvent('click', {bubbles: true}));
+              document.body.getBoundingClientRect();  // style and layout of the new figures
+              times.push(performance.now() - start);
+            }
+            return times;""")
+        return statistics.median(times)
 
 
 def main():
