@@ -36,7 +36,7 @@ class LabelWidget : public Clickable<QLabel> {
   protected:
     void paintEvent(QPaintEvent* event) override {
         const bool laidOut = PaintsLaidOut();
-        if (!laidOut) QLabel::paintEvent(event);
+        if (!laidOut) PaintAsQLabel(event);
         if (!laidOut && !border_) return;
         QPainter painter(this);
         if (laidOut) {
@@ -49,6 +49,17 @@ class LabelWidget : public Clickable<QLabel> {
     }
 
   private:
+    // QLabel lays the text document of a focusable or word-wrapped label out when it first paints it, and
+    // each step of that layout asks for the label to be painted again, after the paint under way: under X11
+    // the window's first paint was followed by a second one of those labels (7 M instructions at start-up)
+    // for the same pixels, as this paint draws the text already laid out.
+    void PaintAsQLabel(QPaintEvent* event) {
+        const bool updatesDisabled = testAttribute(Qt::WA_UpdatesDisabled);
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        QLabel::paintEvent(event);
+        setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
+    }
+
     // A focusable label draws through a text document of Qt's, as a word-wrapped one does.
     bool PaintsLaidOut() const {
         return laidOut_ != nullptr && focusPolicy() == Qt::NoFocus && !wordWrap() &&

@@ -27,6 +27,7 @@ class ListWidget : public Bound<QListWidget> {
         QListWidget::focusInEvent(event);
         ListFocused(*this);
     }
+    bool viewportEvent(QEvent* event) override;
 
   private:
     ListBoxBinder& list_;
@@ -115,6 +116,19 @@ ListWidget::ListWidget(ListBoxBinder& binder, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewport()->setMouseTracking(true);
+}
+
+bool ListWidget::viewportEvent(QEvent* event) {
+    // An item view repaints its rows whenever its window is activated or deactivated, for a style whose
+    // selection fades in an inactive window. These lists draw their rows in the same colours either way (the
+    // selected step stays marked), and the repaint was a second paint of every list once the main window,
+    // just painted, took the focus. The list with the focus repaints for its focus frame all the same.
+    const bool activation =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (activation && palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 void ListWidget::mousePressEvent(QMouseEvent* event) {
