@@ -13,6 +13,7 @@
 #include "ui/centre_on_screen.hpp"
 #include "ui/form1.hpp"
 #include "ui/form6_texts.hpp"
+#include "ui/input_filter.hpp"
 #include "ui/list_rows.hpp"
 
 namespace zanbarud {
@@ -218,6 +219,7 @@ void Form6::CreateSearchPage() {
 
     MakeTable(page, "Label9", "List3", kSearchColumnHeadings, kSearchColumnWidths, kSearchColumns, 780,
               kSearchRows, searchHeadings_, searchColumns_);
+    for (TextBox* box : {amount_, tolerance_}) AttachKeyFilter(*box, kDecimalDigits, services_.beeper);
     amount_->OnChange = [this] { RecomputeSearch(); };
     tolerance_->OnChange = [this] { RecomputeSearch(); };
     for (int c = 0; c < kSearchColumns; ++c) {

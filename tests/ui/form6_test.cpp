@@ -158,6 +158,31 @@ TEST_F(Form6Test, APlanIsKeptWithinItsScaleAndDroppedUnderAnother) {
     EXPECT_TRUE(Column(form, "List1").empty());
 }
 
+TEST_F(Form6Test, TheSearchFieldsTakeOnlyFigures) {
+    Form6& form = Open();
+    Click(form, "Option1(1)");
+    struct Case {
+        const char* field;
+        std::vector<int> keys;
+        const char* text;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"Text1", {'5', 'a', '4', '5', '0'}, "5450", 1},
+        {"Text1", {0x0665, 0x0664, 0x0665, 0x0660}, "5450", 0},  // the Arabic keyboard's digits
+        {"Text2", {'1', '-', '0', '.', '5'}, "10.5", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto& box = static_cast<TextBox&>(On(form, c.field));
+        box.SetText({});
+        const int before = fakes.beeper.Count();
+        for (int key : c.keys) box.TypeKey(key);
+        EXPECT_EQ(box.Text(), c.text);
+        EXPECT_EQ(fakes.beeper.Count() - before, c.beeps);
+    }
+}
+
 TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
     Form6& form = Open();
     Click(form, "Command3");
