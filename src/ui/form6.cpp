@@ -279,6 +279,13 @@ void Form6::FillYearEntries() {
     promotionYear_->Clear();
     for (int y = 1; y <= years; ++y) promotionYear_->AddItem(std::to_string(y));
     promotionYear_->SetListIndex(std::clamp(kept, 0, years - 1));
+    // A promotion planned beyond the last year would leave no projection at all.
+    const auto beyond = std::remove_if(promotions_.begin(), promotions_.end(),
+                                       [years](const CareerPromotion& p) { return p.Year > years; });
+    if (beyond != promotions_.end()) {
+        promotions_.erase(beyond, promotions_.end());
+        ShowPlan();
+    }
 }
 
 void Form6::FillRankEntries() {
@@ -341,6 +348,11 @@ void Form6::AddPromotion() {
     promotions_.push_back({year, promotionRank_->ItemData(promotionRank_->ListIndex())});
     std::sort(promotions_.begin(), promotions_.end(),
               [](const CareerPromotion& a, const CareerPromotion& b) { return a.Year < b.Year; });
+    ShowPlan();
+    RecomputeCareer();
+}
+
+void Form6::ShowPlan() {
     plan_->Clear();
     for (const CareerPromotion& p : promotions_) {
         std::string rankName;
@@ -350,7 +362,6 @@ void Form6::AddPromotion() {
             std::string(kPlanYear) + std::to_string(p.Year) + std::string(kPlanRankSeparator) + rankName,
             p.Year);
     }
-    RecomputeCareer();
 }
 
 void Form6::RemovePromotion() {

@@ -61,6 +61,7 @@ class Form6 : public Window {
     void CreateCareerPage();
     void CreateSearchPage();
     CareerRequest CurrentRequest() const;
+    // The years a promotion may be planned in; the promotions planned beyond them are dropped.
     void FillYearEntries();
     void FillRankEntries();
     // A row of the columns chosen in one column: every column shows that row and keeps the same top row.
@@ -71,6 +72,8 @@ class Form6 : public Window {
                                   double top, int rows, std::vector<Label*>& headingCells,
                                   std::vector<ListBox*>& columns);
     void ClearPlan();
+    // The plan list again from the planned promotions, year by year.
+    void ShowPlan();
     // The start of the projection taken again from the main window (the plan dropped under another scale).
     void FollowMainWindow();
 

@@ -183,6 +183,20 @@ TEST_F(Form6Test, TheSearchFieldsTakeOnlyFigures) {
     }
 }
 
+TEST_F(Form6Test, FewerYearsDropThePromotionsBeyondThem) {
+    Form6& form = Open();
+    for (int yearEntry : {2, 7}) {  // years 3 and 8, to the seventh rank
+        Pick(form, "Combo4", yearEntry);
+        Click(form, "Command1");
+    }
+    ASSERT_EQ(Column(form, "List1").size(), 2u);
+    Pick(form, "Combo1", 4);  // 5 years
+    EXPECT_EQ(Column(form, "List1"), (std::vector<std::string>{"السنة 3: المرتبة السابعة"}));
+    EXPECT_EQ(On(form, "Label6").DisplayText(), "");
+    ASSERT_EQ(Column(form, "List2(2)").size(), 6u);
+    EXPECT_EQ(Column(form, "List2(1)")[3], "المرتبة السابعة");
+}
+
 TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
     Form6& form = Open();
     Click(form, "Command3");
