@@ -427,9 +427,6 @@ std::string Form6::TableInView() const {
 
 void Form6::PrintPageInView() { PrintPage(PageInView(), services_.printer); }
 
-void Form6::CopyTableInView() {
-    services_.clipboard.Clear();
-    services_.clipboard.SetText(TableInView());
-}
+void Form6::CopyTableInView() { CopyFigure(TableInView(), services_); }
 
 }  // namespace zanbarud

@@ -106,12 +106,15 @@ TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
     for (const QAction* action : menu->actions()) commands.push_back(action->text());
     EXPECT_EQ(commands, QStringList({QString::fromUtf8("معاينة قبل الطباعة"),
                                      QString::fromUtf8("حفظ كملف PDF"), QString::fromUtf8("نسخ الجدول")}));
+    watcher.Answer(QMessageBox::Ok);
     ASSERT_TRUE(Choose(menu, "نسخ الجدول"));
     const QString table = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(
         table.startsWith(QString::fromUtf8("السنة\tالمرتبة\tالدرجة\tالأساسي\tالصافي\tمع غلاء المعيشة\r\n")));
     EXPECT_EQ(table.count(QStringLiteral("\r\n")), 12);  // the headings and years 0 … 10
-    EXPECT_TRUE(watcher.Boxes().empty());
+    // Said, as the ladder's copy is.
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].text, QString::fromUtf8("تم النسخ"));
 
     // The PDF command writes the page the print button prints.
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils not installed";

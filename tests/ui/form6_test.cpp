@@ -209,6 +209,9 @@ TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
     EXPECT_GT(texts[1].xCm, texts[2].xCm);  // right to left
 
     Click(form, "Command4");
+    // Confirmed as every other copy is.
+    ASSERT_EQ(fakes.messages.Shown().size(), 1u);
+    EXPECT_EQ(fakes.messages.Shown().back().request.text, "تم النسخ");
     const std::string table = fakes.clipboard.Text();
     EXPECT_EQ(table.substr(0, table.find("\r\n")),
               "السنة\tالمرتبة\tالدرجة\tالأساسي\tالصافي\tمع غلاء المعيشة");
