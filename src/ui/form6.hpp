@@ -53,9 +53,6 @@ class Form6 : public Window {
     void PrintPageInView();
     void CopyTableInView();
 
-    const CareerProjection& Projection() const { return projection_; }
-    const std::vector<SalaryMatch>& Matches() const { return matches_; }
-
   private:
     void Form_Load();
     void CreateCareerPage();
