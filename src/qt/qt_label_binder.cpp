@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/label_layout.hpp"
 #include "qt/qt_accessibility.hpp"
 #include "qt/qt_bound_widgets.hpp"
 #include "qt/qt_control_binder_kinds.hpp"
@@ -134,8 +135,7 @@ class LabelBinder : public ControlBinder {
         const double zoom = Zoom();
         const QFont control = ToQFont(label.GetFont(), FontRole::Control, zoom);
         const int height = label_->height();
-        const bool wrapAllowed = !label.AutoSize() || label.WordWrap();
-        const bool multiLine = wrapAllowed && height >= 2 * QFontMetrics(control).lineSpacing() - 2;
+        const bool multiLine = LabelShowsLines(label, height, QFontMetrics(control).lineSpacing());
         const QMargins margins =
             LabelTextMargins(multiLine, label.Border() == BorderStyle::FixedSingle, zoom);
         if (label_->contentsMargins() != margins) label_->setContentsMargins(margins);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/label_layout.hpp"
 #include "platform/utf8.hpp"
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_text.hpp"
@@ -19,7 +20,8 @@ bool IsLongText(std::string_view text) {
 QMargins LabelTextMargins(bool wrapped, bool bordered, double zoom) {
     const auto px = [zoom](int pixels) { return ZoomedPixels(pixels, zoom); };
     const int border = bordered ? px(1) : 0;
-    return (wrapped ? QMargins(px(4), px(1), px(2), 0) : QMargins(px(1), 0, px(1), 0)) +
+    const TextMargins text = LabelTextMarginsFor(wrapped);
+    return QMargins(px(text.left), px(text.top), px(text.right), px(text.bottom)) +
            QMargins(border, border, border, border);
 }
 

@@ -12,11 +12,9 @@ namespace zanbarud {
 // breaks or a long one.
 bool IsLongText(std::string_view text);
 
-// Where a label's text lies inside its box. Qt draws a wrapped right-to-left line that ends in a space one
-// space further left, past the box; the wider left margin of a wrapped label keeps that line's end visible.
-// The border is drawn over the label's edge: the text keeps clear of it on every side. A wrapped text keeps a
-// pixel more above, for the marks over its first line's tall letters (ـاً), which rise past the face's ascent,
-// and on the right, where a line that starts with a joining stroke (ـ) reaches.
+// Where a label's text lies inside its box: the margins of platform/label_layout at the zoom, and the border,
+// which is drawn over the label's edge, on every side. Qt draws a wrapped right-to-left line that ends in a
+// space one space further left, past the box: the wider left margin of wrapped lines keeps its end visible.
 QMargins LabelTextMargins(bool wrapped, bool bordered, double zoom);
 
 // The last line's dots reach the face's whole descent, which the metrics' line height rounds off: the pixels

@@ -9,6 +9,7 @@
 
 #include "platform/amount_rows.hpp"
 #include "platform/controls.hpp"
+#include "platform/label_layout.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
 #include "ui/list_rows.hpp"
@@ -52,9 +53,21 @@ class LabelBinder : public ControlBinder {
         if (property == Property::Style) {
             SetStyle(element_, "text-align", AlignmentCss(label_.TextAlignment()));
             SetClass(element_, "zw-border", label_.Border() == BorderStyle::FixedSingle);
-            SetClass(element_, "zw-wrap",
-                     label_.WordWrap() || label_.Caption().find('\n') != std::string::npos);
         }
+        if (property == Property::Style || property == Property::Geometry || property == Property::Font) {
+            ApplyLines();
+        }
+    }
+    // Wrapped lines from the top or one line centred, and the text's margins, as the desktop lays it out.
+    void ApplyLines() {
+        const int height = static_cast<int>(std::lround(Pixels(label_.Height())));
+        const bool lines =
+            LabelShowsLines(label_, height, ControlFaceLinePixels(FontPixels(label_.GetFont().size)));
+        SetClass(element_, "zw-wrap", lines);
+        const TextMargins margins = LabelTextMarginsFor(lines);
+        SetStyle(element_, "padding",
+                 CssPixels(margins.top) + " " + CssPixels(margins.right) + " " + CssPixels(margins.bottom) +
+                     " " + CssPixels(margins.left));
     }
     void OnGesture(Gesture gesture, int a, int b, std::string_view text) override {
         if (gesture == Gesture::Copy) {

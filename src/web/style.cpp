@@ -51,6 +51,21 @@ FontRole FontRoleOf(const Control& control) {
     return box != nullptr && box->MultiLine() ? FontRole::LongText : FontRole::Control;
 }
 
+namespace {
+// The bundled Noto Sans Arabic UI's ascent and descent, in its units of 1000 to the em.
+constexpr double kControlFaceAscent = 1069.0 / 1000;
+constexpr double kControlFaceDescent = 293.0 / 1000;
+}  // namespace
+
+int ControlFaceLinePixels(int pixels) {
+    return static_cast<int>(std::lround(kControlFaceAscent * pixels) +
+                            std::lround(kControlFaceDescent * pixels));
+}
+
+int ControlFaceInkPixels(int pixels) {
+    return static_cast<int>(std::ceil(kControlFaceAscent * pixels) + std::ceil(kControlFaceDescent * pixels));
+}
+
 int FontPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 
 void ApplyFont(int element, const Font& font, FontRole role) {

@@ -21,5 +21,11 @@ FontRole FontRoleOf(const Control& control);
 void ApplyFont(int element, const Font& font, FontRole role);
 // Points to CSS pixels at 96 per inch, rounded as the desktop rounds them.
 int FontPixels(double points);
+// The height of a line of the control face at a size in pixels: its ascent and its descent, each rounded to
+// whole pixels as both the desktop and the browser lay a line of it out (the page's line height "normal").
+int ControlFaceLinePixels(int pixels);
+// Its whole height, its ascent and its descent each rounded up: what a line needs so that the dots and tails
+// below the line (ي, ق) stay whole.
+int ControlFaceInkPixels(int pixels);
 
 }  // namespace zanbarud::web

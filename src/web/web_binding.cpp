@@ -445,6 +445,7 @@ void WindowBinder::FocusFirst() {
 // ---- the binding -----------------------------------------------------------------------------------------
 
 WebBinding::WebBinding(Application& app) : app_(&app) {
+    app.SetTextMeasure(textMeasure_);
     liveRegion_ = NewElementId();
     MakeElement(liveRegion_, 0, "div", "zw-live");
     SetAttribute(liveRegion_, "aria-live", "polite");
@@ -465,6 +466,7 @@ void WebBinding::Announce() {
 
 WebBinding::~WebBinding() {
     app_->OnIdle = nullptr;
+    app_->ResetTextMeasure();
     windows_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/life_token.hpp"
 #include "platform/window.hpp"
 #include "web/dom.hpp"
+#include "web/web_text_measure.hpp"
 
 namespace zanbarud {
 class Timer;
@@ -163,6 +164,8 @@ class WebBinding {
         double due;
     };
     Application* app_;
+    // The rows the windows size by their texts are sized as the page draws them.
+    WebTextMeasure textMeasure_;
     std::unordered_map<const Window*, std::unique_ptr<WindowBinder>> windows_;
     std::vector<std::unique_ptr<WindowBinder>> gone_;
     std::unordered_map<int, ControlBinder*> byElement_;

@@ -274,6 +274,35 @@ FRAME_CAPTIONS = """
     return problems;"""
 
 
+# Every label the user sees lays its caption out as the desktop's do: one line centred between its top and
+# bottom, or wrapped lines from its top, all of them inside it (a table's rows are as tall as their texts).
+LABEL_LINES = """
+    var problems = [];
+    document.querySelectorAll('section.zw-window:not(.zw-hidden) .zw-label').forEach(function (label) {
+        var b = label.getBoundingClientRect(), client = label.closest('.zw-client').getBoundingClientRect();
+        if (!label.offsetParent || !label.textContent.trim() || b.right <= client.left || b.left >= client.right ||
+            b.bottom <= client.top || b.top >= client.bottom) return;
+        var range = document.createRange();
+        range.selectNodeContents(label);
+        var t = range.getBoundingClientRect(), style = getComputedStyle(label);
+        var top = b.top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop);
+        var bottom = b.bottom - parseFloat(style.borderBottomWidth) - parseFloat(style.paddingBottom);
+        var name = label.dataset.window + '.' + label.dataset.control;
+        if (!label.classList.contains('zw-wrap')) {
+            if (Math.abs((t.top + t.bottom) / 2 - (top + bottom) / 2) > 1)
+                problems.push(name + ': its line is not centred (' + (t.top - top) + ' from the top, ' + (bottom - t.bottom) + ' from the bottom)');
+        } else if (Math.abs(t.top - top) > 1 || t.bottom > bottom + 1) {
+            problems.push(name + ': its lines stand ' + (t.top - top) + '..' + (t.bottom - top) + ' in ' + (bottom - top) + ' pixels');
+        }
+    });
+    return problems;"""
+
+
+def check_labels(page):
+    page.checks += 1
+    page.problems += [f"label {p}" for p in page.driver.execute_script(LABEL_LINES)]
+
+
 def check_frames(page):
     page.checks += 1
     page.problems += [f"frame {p}" for p in page.driver.execute_script(FRAME_CAPTIONS)]
@@ -433,6 +462,7 @@ def main():
                     driver.save_screenshot(str(shots / f"{shot}.png"))
                     page.problems = []
                     check_frames(page)
+                    check_labels(page)
                     if shot == "form4_incentives":
                         check_picture_corner(page, "Form4.tab_Image1(1)")
                     # The window just opened has the keyboard's focus, on one of its own controls.

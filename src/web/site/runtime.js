@@ -86,6 +86,13 @@ var ZW = {
     return ZW.size;
   },
 
+  // The width of a line of text in the control face, for the page's text measure (web_text_measure.cpp).
+  textWidth: function (text, pixels, bold) {
+    if (!ZW.measure) ZW.measure = document.createElement("canvas").getContext("2d");
+    ZW.measure.font = (bold ? "bold " : "") + pixels + 'px "Noto Sans Arabic UI", sans-serif';
+    ZW.measure.direction = "rtl";
+    return ZW.measure.measureText(text).width;
+  },
   // A caption: CR LF breaks the line as on the desktop.
   setText: function (id, text) {
     var element = ZW.nodes[id];

@@ -1,0 +1,42 @@
+#include "platform/label_layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/application.hpp"
+#include "platform/window.hpp"
+
+namespace zanbarud {
+namespace {
+
+TEST(LabelLayout, TwoLinesTallAndFreeToWrapShowsLinesFromTheTop) {
+    Application app;
+    Window form{app, "Form1"};
+    Label label(form, "Label1");
+    const struct {
+        bool autoSize;
+        bool wordWrap;
+        int height;
+        int line;
+        bool lines;
+    } cases[] = {
+        // Two 15-pixel lines less two pixels are enough, a pixel less is one line.
+        {false, false, 28, 15, true},
+        {false, false, 27, 15, false},
+        {false, true, 14, 15, false},
+        // A label sized to its caption stays on one line unless told to wrap.
+        {true, false, 40, 15, false},
+        {true, true, 40, 15, true},
+        // The reading face's taller lines need a taller label.
+        {false, true, 28, 19, false},
+        {false, true, 36, 19, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.autoSize << c.wordWrap << " " << c.height << "/" << c.line);
+        label.SetAutoSize(c.autoSize);
+        label.SetWordWrap(c.wordWrap);
+        EXPECT_EQ(LabelShowsLines(label, c.height, c.line), c.lines);
+    }
+}
+
+}  // namespace
+}  // namespace zanbarud
