@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,13 +60,19 @@ struct Batch {
     // C string.
     std::string texts;
     std::vector<Fresh> fresh;
-    std::unordered_map<int, std::size_t> freshOf;
+    // The slot in `fresh` of each element made in this batch, by its id less the first one's: ids are handed
+    // out in turn as the elements are made, so a vector does what a hash map cost dearly for (an allocation
+    // per element).
+    int firstFresh = 0;
+    std::vector<std::size_t> freshOf;
     // The last operation, when it added entries to a list or selected one: the next of the same kind and
     // list joins it. `countAt` is where its count (or index) stands among the numbers.
     Op lastOp{};
     int lastId = 0;
     std::size_t countAt = 0;
 };
+
+constexpr std::size_t kNotFresh = static_cast<std::size_t>(-1);
 
 Batch& Pending() {
     static Batch batch;
@@ -92,8 +97,10 @@ void PutText(std::string_view text) {
 
 Fresh* FreshElement(int id) {
     Batch& batch = Pending();
-    const auto found = batch.freshOf.find(id);
-    return found == batch.freshOf.end() ? nullptr : &batch.fresh[found->second];
+    if (batch.fresh.empty() || id < batch.firstFresh) return nullptr;
+    const auto at = static_cast<std::size_t>(id - batch.firstFresh);
+    if (at >= batch.freshOf.size() || batch.freshOf[at] == kNotFresh) return nullptr;
+    return &batch.fresh[batch.freshOf[at]];
 }
 
 void AppendStyle(Fresh& fresh, std::string_view property, std::string_view value) {
@@ -147,7 +154,13 @@ void MakeElement(int id, int parent, std::string_view tag, std::string_view clas
         at = end + 1;
     }
     batch.fresh.push_back(std::move(fresh));
-    batch.freshOf[id] = slot;
+    if (slot == 0) batch.firstFresh = id;
+    // An id older than the batch's first (none is made so) would only lose its state's joining.
+    if (id >= batch.firstFresh) {
+        const auto at = static_cast<std::size_t>(id - batch.firstFresh);
+        if (at >= batch.freshOf.size()) batch.freshOf.resize(at + 1, kNotFresh);
+        batch.freshOf[at] = slot;
+    }
     Put(Op::Make, id, parent, slot);
     PutText(tag);
 }

@@ -356,6 +356,8 @@ void WindowBinder::Reveal(const Control* container) {
 
 void WindowBinder::SyncControls() {
     if (window_ == nullptr) return;
+    byControl_.reserve(window_->Controls().size());
+    binders_.reserve(window_->Controls().size());
     bool bound = false;
     for (Control* control : window_->Controls()) {
         if (byControl_.count(control) == 0) {
