@@ -75,7 +75,7 @@ class LabelBinder : public ControlBinder {
                 label_.Click();
             } else {
                 label_.Click();
-                label_.DblClick();
+                if (Alive()) label_.DblClick();
             }
             return;
         }
@@ -125,11 +125,13 @@ class TextBoxBinder : public ControlBinder {
                 break;
             case Gesture::Key:
                 box_.TypeKey(a);
+                if (!Alive()) return;
                 // A key the filter refused leaves the field as it was: show the model's text again.
                 SetFieldValue(element_, box_.Text(), box_.SelStart(), box_.SelLength());
                 break;
             case Gesture::SetText:
                 box_.UserEdit(text);
+                if (!Alive()) return;
                 SetFieldValue(element_, box_.Text(), box_.SelStart(), box_.SelLength());
                 break;
             default:
@@ -219,7 +221,7 @@ class ListBoxBinder : public ControlBinder {
             case Gesture::ItemDblClick:
                 if (a >= 0 && a < list_.ListCount()) {
                     list_.ClickItem(a);
-                    list_.DblClick();
+                    if (Alive()) list_.DblClick();
                 }
                 break;
             case Gesture::Scroll:
@@ -267,6 +269,7 @@ class ComboBoxBinder : public ControlBinder {
     void OnGesture(Gesture gesture, int a, int b, std::string_view text) override {
         if (gesture == Gesture::Choose) {
             if (a >= 0 && a < combo_.ListCount()) combo_.ClickItem(a);
+            if (!Alive()) return;
             SelectEntry(element_, combo_.ListIndex());
             return;
         }
@@ -503,6 +506,11 @@ class TimerBinder : public ControlBinder {
     ~TimerBinder() override { Owner().Binding().RemoveTimer(&timer_); }
 
   protected:
+    // The frame clock ticks no timer that is gone, even before its binder is deleted.
+    void Detach() override {
+        ControlBinder::Detach();
+        Owner().Binding().RemoveTimer(&timer_);
+    }
     // A timer has no element; a hidden one holds the control's name for the page's tests.
     void CreateElement(int) override {}
     void Apply(Property) override {}

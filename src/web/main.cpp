@@ -35,17 +35,27 @@ Page* page = nullptr;
 
 }  // namespace
 
+// The page's events. The binders of what an event destroyed go once it has returned.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void zw_gesture(int element, int kind, int a, int b, const char* text) {
-    if (page != nullptr) page->binding.Gesture(element, kind, a, b, text);
+    if (page != nullptr) {
+        page->binding.Gesture(element, kind, a, b, text);
+        page->binding.Sweep();
+    }
     web::Flush();
 }
 EMSCRIPTEN_KEEPALIVE void zw_answer(int code) {
-    if (page != nullptr) page->messages.Answered(code);
+    if (page != nullptr) {
+        page->messages.Answered(code);
+        page->binding.Sweep();
+    }
     web::Flush();
 }
 EMSCRIPTEN_KEEPALIVE void zw_frame(double now) {
-    if (page != nullptr) page->binding.Frame(now);
+    if (page != nullptr) {
+        page->binding.Frame(now);
+        page->binding.Sweep();
+    }
     web::Flush();
 }
 }

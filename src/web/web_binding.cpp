@@ -22,16 +22,21 @@ ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&
 ControlBinder::~ControlBinder() {
     Disarm(token_);
     if (control_ != nullptr) control_->SetObserver(nullptr);
-    if (element_ != 0) {
-        owner_->Binding().Unregister(element_);
-        DropElement(element_);
-    }
+    ControlBinder::Detach();
+}
+
+void ControlBinder::Detach() {
+    if (element_ == 0) return;
+    owner_->Binding().Unregister(element_);
+    DropElement(element_);
+    element_ = 0;
 }
 
 void ControlBinder::Observe() {
     auto token = std::make_shared<LifeToken>();
     token->gone = [this] {
         control_ = nullptr;
+        Detach();
         owner_->ControlGone(this);
     };
     token_ = token;
@@ -381,13 +386,13 @@ void WindowBinder::ControlGone(ControlBinder* binder) {
             break;
         }
     }
-    // The binder itself goes with the window or at the next sync; its element leaves the page now.
+    // Its element has left the page; the binder goes at the binding's next sweep.
     const auto found =
         std::find_if(binders_.begin(), binders_.end(), [&](const auto& b) { return b.get() == binder; });
     if (found != binders_.end()) {
         std::unique_ptr<ControlBinder> doomed = std::move(*found);
         binders_.erase(found);
-        doomed.reset();
+        binding_->ControlGone(std::move(doomed));
     }
 }
 
@@ -469,13 +474,13 @@ void WebBinding::Announce() {
 WebBinding::~WebBinding() {
     app_->OnIdle = nullptr;
     app_->ResetTextMeasure();
+    Sweep();
     windows_.clear();
 }
 
 void WebBinding::Sync() {
     if (syncing_) return;
     syncing_ = true;
-    gone_.clear();
     for (Window* window : app_->Windows()) {
         const auto found = windows_.find(window);
         if (found == windows_.end()) {
@@ -486,6 +491,12 @@ void WebBinding::Sync() {
         }
     }
     syncing_ = false;
+}
+
+void WebBinding::Sweep() {
+    // The controls' binders first: a timer's reaches the binding through its window's binder.
+    goneControls_.clear();
+    gone_.clear();
 }
 
 WindowBinder* WebBinding::BinderOf(const Window* window) const {
@@ -499,7 +510,7 @@ void WebBinding::WindowGone(const Window* window) {
     for (auto it = windowsByElement_.begin(); it != windowsByElement_.end();) {
         it = it->second == found->second.get() ? windowsByElement_.erase(it) : std::next(it);
     }
-    // Deleted at the next sync: the window's destructor is still running.
+    // Deleted at the next sweep: the window's destructor is still running.
     gone_.push_back(std::move(found->second));
     windows_.erase(found);
 }

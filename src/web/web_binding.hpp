@@ -30,6 +30,9 @@ class ControlBinder {
     ControlBinder& operator=(const ControlBinder&) = delete;
 
     Control* GetControl() const { return control_; }
+    // Whether the control is still there: a gesture's handler may destroy it, and the binder outlives it
+    // until the page's event has returned, so that a gesture stops after any call into the model that did.
+    bool Alive() const { return control_ != nullptr; }
     int Element() const { return element_; }
     bool Created() const { return element_ != 0; }
     WindowBinder& Owner() const { return *owner_; }
@@ -56,6 +59,8 @@ class ControlBinder {
     virtual void Apply(Property property);
     virtual void OnGesture(Gesture gesture, int a, int b, std::string_view text);
     virtual void ApplyGeometry();
+    // The control is gone: what the page and the binding hold of it goes now, the binder itself later.
+    virtual void Detach();
     void ApplyAll();
     void Make(int parentElement, std::string_view tag, std::string_view className, std::string_view listen);
 
@@ -133,6 +138,9 @@ class WebBinding {
 
     Application& App() const { return *app_; }
     void Sync();
+    // Deletes the binders of the controls and windows destroyed meanwhile; only once the page's event has
+    // returned, since a handler that destroys them may run inside one of their own gestures.
+    void Sweep();
 
     // Whether a gesture may reach the control now: the model's rule, and no handler or message box running.
     bool AcceptsGesture(const Control& control) const;
@@ -149,6 +157,7 @@ class WebBinding {
     void RemoveTimer(const Timer* timer);
     WindowBinder* BinderOf(const Window* window) const;
     void WindowGone(const Window* window);
+    void ControlGone(std::unique_ptr<ControlBinder> binder) { goneControls_.push_back(std::move(binder)); }
     // An announced figure of the window changed: its figures are read out once the event has returned.
     void FigureChanged(const Window& window) { announce_ = &window; }
     // The modal boxes of the services count as running handlers.
@@ -168,6 +177,7 @@ class WebBinding {
     WebTextMeasure textMeasure_;
     std::unordered_map<const Window*, std::unique_ptr<WindowBinder>> windows_;
     std::vector<std::unique_ptr<WindowBinder>> gone_;
+    std::vector<std::unique_ptr<ControlBinder>> goneControls_;
     std::unordered_map<int, ControlBinder*> byElement_;
     std::unordered_map<int, WindowBinder*> windowsByElement_;
     std::vector<TimerState> timers_;
