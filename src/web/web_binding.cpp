@@ -546,7 +546,8 @@ void WebBinding::Shortcut(int key, int modifier) {
         } else if (shortcut.action == ShortcutAction::Open) {
             window->OpenWindow(shortcut.control);
         } else if (Control* control = window->Find(shortcut.control)) {
-            if (AcceptsGesture(*control)) control->Click();
+            // Not through a control stacked behind another, which a click could not reach either.
+            if (AcceptsGesture(*control) && ShortcutReaches(*control)) control->Click();
         }
         break;
     }

@@ -28,6 +28,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 # The sessions played, and the properties the page shows (the others are the model's own business).
 SESSIONS = ["road", "copy", "teacher", "print", "panels", "career"]
 SHOWN_PROPERTIES = {"Value", "Visible", "Enabled"}
+# A control's place in its container, read from its element in twips (15 a CSS pixel); checked in the page's
+# own sessions only, since those of tests/scripts read places in the middle of slides, which the page's own
+# clock reaches at other moments.
+PLACE_PROPERTIES = {"Left", "Top"}
 
 
 def start_server(site, serve_script):
@@ -60,6 +64,7 @@ class Page:
         self.address = address
         self.problems = []
         self.checks = 0
+        self.places = False
 
     def open(self):
         self.driver.get(self.address)
@@ -83,6 +88,7 @@ class Page:
             var e = arguments[0], p = arguments[1];
             if (p === 'Visible') { for (var n = e; n; n = n.parentElement) if (n.classList.contains('zw-hidden')) return 'False'; return 'True'; }
             if (p === 'Enabled') return e.classList.contains('zw-disabled') ? 'False' : 'True';
+            if (p === 'Left' || p === 'Top') return String(parseFloat(e.style[p.toLowerCase()]) * 15);
             if (p === 'Value') { var box = e.querySelector('input'); return (box ? box.checked : e.getAttribute('aria-pressed') === 'true') ? '1' : '0'; }
             if (e.tagName === 'SELECT') return e.selectedIndex >= 0 ? e.options[e.selectedIndex].textContent : '';
             if (e.getAttribute('role') === 'listbox') { var s = e.querySelector('[aria-selected=true]'); return s ? s.textContent : ''; }
@@ -160,7 +166,8 @@ class Page:
                 control, prop = head, tail
             else:
                 control, prop = name, ""
-        if (prop and prop not in SHOWN_PROPERTIES) or re.search(r"(^|\.)Timer\d", control):
+        place = self.places and prop in PLACE_PROPERTIES and not re.fullmatch(r"Form\d", control)
+        if (prop and prop not in SHOWN_PROPERTIES and not place) or re.search(r"(^|\.)Timer\d", control):
             return  # a timer has no element
         self.checks += 1
         try:
@@ -169,10 +176,16 @@ class Page:
             # The page makes a control's element only once the control comes into view: none is not shown.
             if prop == "Visible":
                 element = None
+            elif place:
+                return  # out of view, it has no place on the page
             else:
                 self.problems.append(f"{name}: the page has no element for it, the windows show {expected!r}")
                 return
         shown = "False" if element is None else self.shown((element, prop))
+        if place:
+            if abs(float(shown) - float(expected)) >= 1:
+                self.problems.append(f"{name}: the page places it at {shown}, the windows at {expected}")
+            return
         if shown.replace("\r\n", "\n") != expected.replace("\\r\\n", "\n").replace("\\n", "\n"):
             self.problems.append(f"{name}: the page shows {shown!r}, the windows {expected!r}")
 
@@ -438,6 +451,7 @@ def main():
                     "origin": address.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
                 for session, script, expected in sessions:
                     page.problems, page.checks = [], 0
+                    page.places = script.parent == pathlib.Path(options.sessions)
                     play(page, script, expected, shots, session)
                     errors = console_errors(driver)
                     problems = page.problems + [f"console: {e}" for e in errors]
