@@ -93,6 +93,10 @@ class Form1 : public Window, public MainWindowState {
     void ClockTick();
     void ToggleWideLayout();
     int CurrentPanelIndex() const { return currentPanelIndex_; }
+    // Fits the shown window to where it runs: a screen narrower than the full layout starts it in the narrow
+    // one (a phone held upright), and without a system calculator to start the calculator icon is disabled
+    // with a tooltip saying so.
+    void FitScreen(double screenWidth, bool systemCalculator);
 
     // The printer icon Image5.
     void PrintScale();

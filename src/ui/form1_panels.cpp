@@ -4,6 +4,7 @@
 #include "platform/calendar.hpp"
 #include "platform/clock.hpp"
 #include "ui/form1.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/hover_frame.hpp"
 
 namespace zanbarud {
@@ -103,6 +104,14 @@ void Form1::ToggleWideLayout() {
         picture4_.SetLeft(0);
     }
     SetLeft(std::round(App().ScreenWidth() - Width()) / 2);
+}
+
+void Form1::FitScreen(double screenWidth, bool systemCalculator) {
+    if (!systemCalculator) {
+        image6_.SetEnabled(false);
+        image6_.SetToolTip(form1_texts::kNoSystemCalculatorTip);
+    }
+    if (screenWidth < Width() && Width() > kNarrowWidth && App().AcceptsInput(command4_)) command4_.Click();
 }
 
 void Form1::ShowHoverFrame(const Control& over) { ShowHoverFrameOver(shape6_, over); }

@@ -47,6 +47,7 @@ inline constexpr std::string_view kPrintTip = "طباعة";
 inline constexpr std::string_view kMoreLink = "المزيد .....";
 inline constexpr std::string_view kMoreTip = "المزيد";
 inline constexpr std::string_view kDrawerOpenTip = "فتح البدلات والمكافآت";
+inline constexpr std::string_view kNoSystemCalculatorTip = "لا توجد حاسبة للنظام في المتصفح";
 
 // Headings of the hidden parameter cells.
 inline constexpr std::string_view kParamSteps = "الدرجات";

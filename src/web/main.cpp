@@ -14,8 +14,6 @@ namespace {
 
 using namespace zanbarud;
 
-constexpr const char* kNoCalculator = "لا توجد حاسبة للنظام في المتصفح";
-
 // Lives as long as the page: the module keeps running after main returns.
 struct Page {
     Application app;
@@ -68,18 +66,8 @@ int main() {
     web::SetLadderServices(&page->services);
     page->binding.Sync();
     page->program.Start();
-    Form1& main = page->program.MainWindow();
-    // A browser has no system calculator to start.
-    if (Control* calculator = main.Find("Image6")) {
-        calculator->SetEnabled(false);
-        calculator->SetToolTip(kNoCalculator);
-    }
-    // A page narrower than the full layout starts in the narrow one, which a phone held upright shows whole.
-    if (web::ViewportWidth() < web::Pixels(main.Width()) && main.Width() > Form1::kNarrowWidth) {
-        if (Control* layout = main.Find("Command4")) {
-            if (page->app.AcceptsInput(*layout)) layout->Click();
-        }
-    }
+    // The page is the screen, and a browser has no system calculator to start.
+    page->program.MainWindow().FitScreen(page->app.ScreenWidth(), false);
     page->binding.Sync();
     // The whole first screen reaches the page in one batch.
     web::Flush();

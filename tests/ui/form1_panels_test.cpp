@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -194,6 +195,34 @@ TEST_F(Form1PanelsTest, LayoutButtonSwitchesNarrowAndBackCentredOnTheScreen) {
     Click("Command4");
     // The difference is rounded to whole twips before it is halved.
     EXPECT_EQ(form.Left(), 14226 / 2.0);
+}
+
+// Where the window runs: a screen narrower than the full layout starts it narrow, centred; a platform without
+// a system calculator disables that icon and says why; anything else leaves the window as it started.
+TEST(Form1FitScreenTest, NarrowScreenStartsNarrowAndNoCalculatorDisablesItsIcon) {
+    struct Case {
+        double screenWidth;
+        bool calculator;
+        double width;
+        const char* layoutButton;
+    };
+    for (const Case& c :
+         {Case{28800, true, 10110, ">>"}, Case{10110, true, 10110, ">>"}, Case{10109, true, 5775, "<<"},
+          Case{6300, false, 5775, "<<"}, Case{28800, false, 10110, ">>"}}) {
+        SCOPED_TRACE(::testing::Message() << c.screenWidth << (c.calculator ? " with" : " without"));
+        Form1Harness h;
+        h.app.SetScreenWidth(c.screenWidth);
+        const std::string tooltip(h.Get<Picture>("Image6").ToolTip());
+        h.form.FitScreen(c.screenWidth, c.calculator);
+        EXPECT_EQ(h.form.Width(), c.width);
+        EXPECT_EQ(h.Shown("Command4"), c.layoutButton);
+        if (c.width != 10110) {
+            EXPECT_EQ(h.form.Left(), std::round(c.screenWidth - c.width) / 2);
+        }
+        EXPECT_EQ(h.Get<Picture>("Image6").Enabled(), c.calculator);
+        EXPECT_EQ(h.Get<Picture>("Image6").ToolTip(),
+                  c.calculator ? tooltip : std::string("لا توجد حاسبة للنظام في المتصفح"));
+    }
 }
 
 TEST_F(Form1PanelsTest, PanelButtonHighlightMovesOnlyAfterCrossingTheWindow) {
