@@ -17,15 +17,23 @@ constexpr double kTickLabelHeight = 255;
 constexpr double kYTickLabelWidth = 720;
 constexpr double kXTickLabelWidth = 420;
 
-// A step of 1, 2 or 5 times a power of ten that covers the span in at most `intervals` steps.
-double RoundStep(double span, int intervals) {
-    if (!(span > 0)) return 1;
-    const double rough = span / intervals;
+// The smallest step of 1, 2 or 5 times a power of ten at least `rough`.
+double RoundStepAtLeast(double rough) {
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    for (double factor : {1.0, 2.0, 5.0}) {
         if (factor * power >= rough) return factor * power;
     }
     return 10 * power;
+}
+
+// The smallest round step whose multiples around the values, from the one at or below `low` to the one at
+// or above `high`, make at most `intervals` intervals. The span divided by the intervals is not enough: the
+// rounding outwards at both ends can add one more (4950 … 10050 in six is 4000 … 11000 by 1000, seven).
+double RoundStep(double low, double high, double span, int intervals) {
+    if (!(span > 0)) return 1;
+    double step = RoundStepAtLeast(span / intervals);
+    while (std::ceil(high / step) - std::floor(low / step) > intervals) step = RoundStepAtLeast(step * 1.5);
+    return step;
 }
 
 Label& MakeChartLabel(Window& form, std::string name, Control* container, Alignment alignment) {
@@ -40,7 +48,7 @@ Label& MakeChartLabel(Window& form, std::string name, Control* container, Alignm
 }  // namespace
 
 ChartGeometry LayOutLineChart(double width, double height, const std::vector<ChartSeries>& series,
-                              int maxYTicks) {
+                              int maxYIntervals) {
     ChartGeometry g;
     const double left = kChartLeftMargin;
     const double right = width - kChartRightMargin;
@@ -65,7 +73,7 @@ ChartGeometry LayOutLineChart(double width, double height, const std::vector<Cha
 
     // A flat line still gets a scale around it, a tenth of its value each side.
     const double span = high > low ? high - low : std::max(1.0, std::fabs(high) * 0.1);
-    const double step = RoundStep(span, std::max(1, maxYTicks));
+    const double step = RoundStep(low, high, span, std::max(1, maxYIntervals));
     g.Minimum = std::floor(low / step) * step;
     g.Maximum = std::ceil(high / step) * step;
     if (g.Maximum <= g.Minimum) g.Maximum = g.Minimum + step;

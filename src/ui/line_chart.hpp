@@ -47,9 +47,9 @@ inline constexpr double kChartBottomMargin = 540;
 
 // The points 0 … n−1 of every series spread across the plot; the vertical scale runs between round figures
 // below the smallest and above the largest value, its step 1, 2 or 5 times a power of ten, in at most
-// `maxYTicks` intervals.
+// `maxYIntervals` intervals (so at most one tick more).
 ChartGeometry LayOutLineChart(double width, double height, const std::vector<ChartSeries>& series,
-                              int maxYTicks = 5);
+                              int maxYIntervals = 5);
 
 // A line chart made of the window's own lines and labels inside a picture, so that every binding draws it
 // as it draws any line or label: a polyline per series (its lines named "<prefix>Line<s>(i)"), the two

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "platform/application.hpp"
 
 namespace zanbarud {
 namespace {
@@ -30,6 +33,62 @@ TEST(LineChartLayout, RoundScaleAroundTheValues) {
         const ChartGeometry g = LayOutLineChart(6000, 4000, {{"a", {}, c.values}}, 5);
         EXPECT_EQ(TickTexts(g.YTicks), c.yTicks) << c.name;
     }
+}
+
+// Whatever the values, the scale's ticks are evenly spaced by a round step, reach from at or below the
+// smallest value to at or above the largest, and are never more than the intervals asked for allow: the
+// chart has a label and a grid line for that many and no more.
+TEST(LineChartLayout, TicksCoverTheValuesWithinTheIntervalsAsked) {
+    struct Case {
+        double low;
+        double high;
+    };
+    const Case cases[] = {
+        {4950, 10050},  // rounded outwards by 1000 it would take one interval more than six
+        {4390, 8100},  {5450, 5460}, {8100, 8100}, {0, 1},      {1, 99},       {-250, 250},   {999, 1001},
+        {3050, 9950},  {150, 850},   {0.5, 6.5},   {12, 13.05}, {1950, 32050}, {4000, 10000},
+    };
+    for (const int intervals : {5, LineChart::kMaxYTicks - 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.low) + " … " + std::to_string(c.high) + " in " +
+                         std::to_string(intervals));
+            const ChartGeometry g = LayOutLineChart(6000, 4000, {{"a", {}, {c.low, c.high}}}, intervals);
+            ASSERT_GE(g.YTicks.size(), 2u);
+            EXPECT_LE(g.YTicks.size(), static_cast<std::size_t>(intervals) + 1);
+            EXPECT_LE(g.Minimum, c.low);
+            EXPECT_GE(g.Maximum, c.high);
+            const double step = (g.Maximum - g.Minimum) / static_cast<double>(g.YTicks.size() - 1);
+            const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            const double factor = step / power;
+            EXPECT_TRUE(std::fabs(factor - 1) < 1e-9 || std::fabs(factor - 2) < 1e-9 ||
+                        std::fabs(factor - 5) < 1e-9)
+                << "step " << step;
+            // Evenly spaced, from the horizontal axis up to the top of the plot.
+            EXPECT_NEAR(g.YTicks.front().Position, g.HorizontalAxis.Y1, 1e-6);
+            EXPECT_NEAR(g.YTicks.back().Position, g.VerticalAxis.Y1, 1e-6);
+            for (std::size_t t = 1; t < g.YTicks.size(); ++t) {
+                EXPECT_NEAR(g.YTicks[t - 1].Position - g.YTicks[t].Position,
+                            g.YTicks[0].Position - g.YTicks[1].Position, 1e-6);
+            }
+        }
+    }
+}
+
+// Every tick of the scale the chart draws has its shown label, the top one too.
+TEST(LineChartLayout, TheChartLabelsEveryTickOfItsScale) {
+    Application app;
+    Window form(app, "Form6");
+    LineChart chart(form, nullptr, "x", "y", {"a", "b"}, {Rgb{0, 0, 0}, Rgb{0, 0, 0}});
+    chart.Area().Move(0, 0, 6000, 4000);
+    chart.Show({std::vector<double>{4950, 7000, 10050}, std::vector<double>{5000, 6000, 7000}});
+    std::vector<std::string> shown;
+    for (int t = 0; t < LineChart::kMaxYTicks; ++t) {
+        const auto* label = form.FindAs<Label>("LabelYTick(" + std::to_string(t) + ")");
+        ASSERT_NE(label, nullptr);
+        if (label->Visible()) shown.push_back(label->Caption());
+    }
+    EXPECT_EQ(shown, TickTexts(chart.Geometry().YTicks));
+    EXPECT_GE(chart.Geometry().Maximum, 10050);
 }
 
 TEST(LineChartLayout, PointsSpanThePlotAndValuesMapOntoTheScale) {
