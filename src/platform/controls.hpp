@@ -101,8 +101,9 @@ class TextBox : public Control {
     void UserSetText(std::string_view text);
     // The user's own edit other than a typed key (a paste, a drop, a cut, Delete, undo) that would leave
     // `text`: the span where it differs from the present text is the part it replaces, and what it puts there
-    // is typed character by character (TypeKey), so that a paste keeps exactly what typing it would keep. An
-    // edit that only removes characters passes no hook. A locked box never changes.
+    // is typed character by character (TypeKey), so that a paste keeps exactly what typing it would keep;
+    // control characters are dropped, but for a multi-line box's line breaks. An edit that only removes
+    // characters passes no hook. A locked box never changes.
     void UserEdit(std::string_view text);
 
     std::function<void(int& keyCode)> OnKeyPress;

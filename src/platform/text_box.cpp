@@ -70,6 +70,9 @@ void TextBox::UserEdit(std::string_view text) {
             ++at;
             continue;
         }
+        // A control character in pasted text is no key: a backspace would delete, a line break press Enter.
+        const bool lineBreak = code == '\r' || code == '\n';
+        if ((code < 32 || code == 127) && !(lineBreak && multiLine_)) continue;
         TypeKey(code);
     }
 }

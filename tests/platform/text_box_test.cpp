@@ -125,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ReplaceALetterSharingItsLeadByte", "سل", 1, 1, false, false, false, "سم", "سم", 2, 0, 1},
         EditCase{"MultiLinePasteKeepsItsLineBreak", "a", -1, 0, false, true, false, "a\r\nb", "a\r\nb", 4, 0,
                  3},
+        // Control characters in a pasted text are no keys: a backspace deletes nothing, a line break on one
+        // line presses no Enter; only a multi-line box keeps its line breaks.
+        EditCase{"PastedBackspaceDeletesNothing", "12", -1, 0, false, false, false, "12\b3", "123", 3, 0, 1},
+        EditCase{"PastedControlCodesAreDropped", "1", -1, 0, false, false, false, "1\t2\x7f\x03z", "12z", 3,
+                 0, 2},
+        EditCase{"PastedLineBreakOnOneLineIsDropped", "a", -1, 0, false, false, false, "a\r\nb", "ab", 2, 0,
+                 1},
+        EditCase{"MultiLinePasteDropsAllButLineBreaks", "a", -1, 0, false, true, false, "a\b\r\n\tb",
+                 "a\r\nb", 4, 0, 3},
         EditCase{"LockedBoxNeverChanges", "12", -1, 0, true, false, true, "123", "12", 2, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
