@@ -72,8 +72,8 @@ class QuitOnPaint : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            // After the paint has been delivered, not inside it.
-            QTimer::singleShot(0, qApp, [this] {
+            // After the paint has been delivered, not inside it; dropped with the window (this is its child).
+            QTimer::singleShot(0, this, [this] {
                 const bool written =
                     firstScreenPath_.isEmpty() || WriteFirstScreen(*window_, firstScreenPath_);
                 QCoreApplication::exit(written ? 0 : 1);

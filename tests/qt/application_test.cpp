@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
 
+#include "qt/qt_application.hpp"
 #include "qt_fixture.hpp"
 
 namespace zanbarud {
@@ -29,6 +33,19 @@ TEST_F(ApplicationTest, TextFieldMenuSpeaksArabic) {
     ASSERT_FALSE(texts.isEmpty());
     for (const QString& text : texts)
         EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+}
+
+// The start-up measure ends the program once the first paint has been delivered; a window closed before
+// that moment comes takes the ending with it.
+TEST_F(ApplicationTest, QuitAfterFirstPaintForgetsAWindowGoneBeforeItsTurn) {
+    auto* window = new QWidget;
+    QuitAfterFirstPaint(*window);
+    QPaintEvent paint(QRect(0, 0, 1, 1));
+    QCoreApplication::sendEvent(window, &paint);
+    delete window;
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, [&loop] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 7);
 }
 
 // The desktop entry is found by the application's desktop file name (Wayland) and by the window class, which
