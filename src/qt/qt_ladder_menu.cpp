@@ -109,8 +109,6 @@ void AttachLadderMenu(ControlBinder& binder) {
                      [&binder, list](const QPoint& at) { ShowMenu(binder, *list, at); });
 }
 
-void PreviewLadderPage(const Form1& form, QWidget* parent) { PreviewPage(form.LadderPage(), parent); }
-
 void PreviewPage(const PrintedPage& page, QWidget* parent) {
     const PrintModule* printing = LoadPrintModule();
     if (printing == nullptr) return;
@@ -118,10 +116,6 @@ void PreviewPage(const PrintedPage& page, QWidget* parent) {
     ModalScope scope;
     printing->previewPage(parent, QString::fromUtf8(kPreviewCommand),
                           [&texts](QPainter& painter) { PaintPageTexts(painter, texts); });
-}
-
-bool SaveLadderPdf(const Form1& form, const QString& file) {
-    return SavePagePdf(PageTexts(form.LadderPage()), file);
 }
 
 }  // namespace zanbarud

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 namespace zanbarud {
 
 class ControlBinder;
-class Form1;
 struct PrintedPage;
 
 // The career window's tables (Form6's List2 and List3 columns) take the same menu for the page in view,
@@ -19,11 +16,7 @@ struct PrintedPage;
 // gesture of the window: it selects no row and runs no handler, and the printer icon keeps its question.
 void AttachLadderMenu(ControlBinder& binder);
 
-// What the menu's commands do, for the menu and the tests.
 // A modal preview of the page, over `parent`.
-void PreviewLadderPage(const Form1& form, QWidget* parent);
 void PreviewPage(const PrintedPage& page, QWidget* parent);
-// Writes the page into the PDF file; false when the file cannot be written.
-bool SaveLadderPdf(const Form1& form, const QString& file);
 
 }  // namespace zanbarud

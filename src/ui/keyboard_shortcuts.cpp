@@ -22,7 +22,8 @@ constexpr ShortcutEntry kFixed[] = {
     {"Form5", ShortcutAction::Press, "Command2", {ShortcutModifier::None, ShortcutKey::Escape}},
 };
 
-// Every window's: a window's name here is left empty.
+// The zoom keys of every window (so no window's name): Ctrl+= and Ctrl++ larger, Ctrl+- smaller, Ctrl+0 back
+// to 100 %.
 constexpr ShortcutEntry kZoom[] = {
     {{}, ShortcutAction::ZoomIn, {}, {ShortcutModifier::Ctrl, ShortcutKey::Equal}},
     // Shift and the same key on most layouts, and the keypad's plus.
@@ -76,8 +77,6 @@ std::string KeyCombinationText(const KeyCombination& keys) {
     }
     return text + std::to_string(static_cast<int>(keys.key) - static_cast<int>(ShortcutKey::Digit1) + 1);
 }
-
-std::span<const ShortcutEntry> ZoomShortcuts() { return kZoom; }
 
 std::vector<const Control*> NumberedPanelButtons(const Window& window) {
     std::vector<const Control*> buttons;

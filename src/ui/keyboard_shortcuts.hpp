@@ -67,9 +67,6 @@ std::string KeyCombinationText(const KeyCombination& keys);
 // at one height in the order the window made them), at most nine; empty for any other window.
 std::vector<const Control*> NumberedPanelButtons(const Window& window);
 
-// The zoom keys of every window: Ctrl+= and Ctrl++ larger, Ctrl+- smaller, Ctrl+0 back to 100 %.
-std::span<const ShortcutEntry> ZoomShortcuts();
-
 // A shortcut of one window: its fixed ones in the order of the table, the numbered panel buttons, then the
 // zoom keys.
 struct WindowShortcut {

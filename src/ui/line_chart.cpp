@@ -102,7 +102,7 @@ ChartGeometry LayOutLineChart(double width, double height, const std::vector<Cha
 LineChart::LineChart(Window& form, Control* container, std::string_view xTitle, std::string_view yTitle,
                      std::array<std::string_view, kSeriesCount> seriesNames,
                      std::array<Rgb, kSeriesCount> colours)
-    : form_(form), names_(seriesNames), colours_(colours) {
+    : form_(form) {
     area_ = &form_.Make<Picture>("PictureChart", container);
     area_->SetBackColor(kChartBack);
 
@@ -115,7 +115,7 @@ LineChart::LineChart(Window& form, Control* container, std::string_view xTitle, 
     for (int s = 0; s < kSeriesCount; ++s) {
         for (int i = 0; i + 1 < kMaxPoints; ++i) {
             Line& segment = form_.Make<Line>(IndexedName("LineSeries" + std::to_string(s), i), area_);
-            segment.SetBorderColor(colours_[static_cast<std::size_t>(s)]);
+            segment.SetBorderColor(colours[static_cast<std::size_t>(s)]);
             segment.SetBorderWidth(2);
             segment.SetVisible(false);
             segments_[static_cast<std::size_t>(s)].push_back(&segment);
@@ -142,11 +142,11 @@ LineChart::LineChart(Window& form, Control* container, std::string_view xTitle, 
         const auto index = static_cast<std::size_t>(s);
         Line& sample = form_.Make<Line>(IndexedName("LineLegend", s), area_);
         legendSamples_[index] = &sample;
-        sample.SetBorderColor(colours_[static_cast<std::size_t>(s)]);
+        sample.SetBorderColor(colours[static_cast<std::size_t>(s)]);
         sample.SetBorderWidth(2);
         Label& name = MakeChartLabel(form_, IndexedName("LabelLegend", s), area_, Alignment::Right);
-        name.SetCaption(names_[static_cast<std::size_t>(s)]);
-        name.SetForeColor(colours_[static_cast<std::size_t>(s)]);
+        name.SetCaption(seriesNames[static_cast<std::size_t>(s)]);
+        name.SetForeColor(colours[static_cast<std::size_t>(s)]);
         legendNames_[index] = &name;
     }
 }
@@ -155,10 +155,7 @@ void LineChart::Show(const std::array<std::vector<double>, kSeriesCount>& values
     const double width = area_->Width();
     const double height = area_->Height();
     std::vector<ChartSeries> series;
-    for (int s = 0; s < kSeriesCount; ++s) {
-        const auto index = static_cast<std::size_t>(s);
-        series.push_back({names_[index], colours_[index], values[index]});
-    }
+    for (const std::vector<double>& v : values) series.push_back({v});
     geometry_ = LayOutLineChart(width, height, series, kMaxYTicks - 1);
 
     const ChartSegment& xa = geometry_.HorizontalAxis;

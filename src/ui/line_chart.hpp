@@ -12,8 +12,6 @@ namespace zanbarud {
 
 // One series of a line chart: a value for each point of the horizontal axis.
 struct ChartSeries {
-    std::string_view Name;
-    Rgb Colour;
     std::vector<double> Values;
 };
 
@@ -72,8 +70,6 @@ class LineChart {
   private:
     Window& form_;
     Picture* area_ = nullptr;
-    std::array<std::string_view, kSeriesCount> names_;
-    std::array<Rgb, kSeriesCount> colours_;
     std::array<std::vector<Line*>, kSeriesCount> segments_;
     Line* xAxis_ = nullptr;
     Line* yAxis_ = nullptr;

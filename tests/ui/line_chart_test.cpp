@@ -30,7 +30,7 @@ TEST(LineChartLayout, RoundScaleAroundTheValues) {
         {"one value throughout", {8100, 8100}, {"8000", "8200"}},
     };
     for (const Case& c : cases) {
-        const ChartGeometry g = LayOutLineChart(6000, 4000, {{"a", {}, c.values}}, 5);
+        const ChartGeometry g = LayOutLineChart(6000, 4000, {{c.values}}, 5);
         EXPECT_EQ(TickTexts(g.YTicks), c.yTicks) << c.name;
     }
 }
@@ -52,7 +52,7 @@ TEST(LineChartLayout, TicksCoverTheValuesWithinTheIntervalsAsked) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.low) + " … " + std::to_string(c.high) + " in " +
                          std::to_string(intervals));
-            const ChartGeometry g = LayOutLineChart(6000, 4000, {{"a", {}, {c.low, c.high}}}, intervals);
+            const ChartGeometry g = LayOutLineChart(6000, 4000, {{{c.low, c.high}}}, intervals);
             ASSERT_GE(g.YTicks.size(), 2u);
             EXPECT_LE(g.YTicks.size(), static_cast<std::size_t>(intervals) + 1);
             EXPECT_LE(g.Minimum, c.low);
@@ -92,8 +92,7 @@ TEST(LineChartLayout, TheChartLabelsEveryTickOfItsScale) {
 }
 
 TEST(LineChartLayout, PointsSpanThePlotAndValuesMapOntoTheScale) {
-    const ChartGeometry g =
-        LayOutLineChart(6000, 4000, {{"basic", {}, {4000, 6000, 9000}}, {"net", {}, {5000, 5000, 5000}}}, 5);
+    const ChartGeometry g = LayOutLineChart(6000, 4000, {{{4000, 6000, 9000}}, {{5000, 5000, 5000}}}, 5);
     ASSERT_EQ(g.Series.size(), 2u);
     ASSERT_EQ(g.Series[0].size(), 2u);
     const double left = kChartLeftMargin;
@@ -112,15 +111,15 @@ TEST(LineChartLayout, PointsSpanThePlotAndValuesMapOntoTheScale) {
 }
 
 TEST(LineChartLayout, YearsAreLabelledEveryYearOrEveryFifthWithTheLast) {
-    const ChartGeometry few = LayOutLineChart(6000, 4000, {{"a", {}, std::vector<double>(11, 1.0)}}, 5);
+    const ChartGeometry few = LayOutLineChart(6000, 4000, {{std::vector<double>(11, 1.0)}}, 5);
     EXPECT_EQ(TickTexts(few.XTicks),
               (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    const ChartGeometry many = LayOutLineChart(6000, 4000, {{"a", {}, std::vector<double>(23, 1.0)}}, 5);
+    const ChartGeometry many = LayOutLineChart(6000, 4000, {{std::vector<double>(23, 1.0)}}, 5);
     EXPECT_EQ(TickTexts(many.XTicks), (std::vector<std::string>{"0", "5", "10", "15", "20", "22"}));
 }
 
 TEST(LineChartLayout, FewerThanTwoPointsDrawNoSeries) {
-    EXPECT_TRUE(LayOutLineChart(6000, 4000, {{"a", {}, {5000}}}, 5).Series.empty());
+    EXPECT_TRUE(LayOutLineChart(6000, 4000, {{{5000}}}, 5).Series.empty());
     EXPECT_TRUE(LayOutLineChart(6000, 4000, {}, 5).YTicks.empty());
 }
 
