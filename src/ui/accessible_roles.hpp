@@ -49,7 +49,8 @@ std::string AccessibleValue(const Control& control);
 // drop-down its heading and value ("حدد أيام الغياب، 0"), anything else its name.
 std::string AccessibleSpoken(const Control& control);
 
-// The AT-SPI and ARIA names of the roles, for the bindings' tables and their tests.
+// The ARIA name of a role, which the web edition gives the elements that are no form controls and the
+// windows.
 std::string_view AriaRole(AccessibleRole role);
 
 }  // namespace zanbarud

@@ -50,8 +50,8 @@ ChartGeometry LayOutLineChart(double width, double height, const std::vector<Cha
                               int maxYIntervals = 5);
 
 // A line chart made of the window's own lines and labels inside a picture, so that every binding draws it
-// as it draws any line or label: a polyline per series (its lines named "<prefix>Line<s>(i)"), the two
-// axes, their figures and titles, and a legend.
+// as it draws any line or label: a polyline per series (its lines named "LineSeries<s>(i)"), the two axes,
+// their figures and titles, and a legend.
 class LineChart {
   public:
     static constexpr int kMaxPoints = 41;
