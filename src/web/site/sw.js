@@ -1,10 +1,12 @@
 // Keeps every file of the site, so that the page works offline after its first visit. A new build (its
-// version in the cache's name) replaces the old files on the next visit.
-var CACHE = "zanbarud-@ZANBARUD_WEB_VERSION@";
+// version and a hash of these files in the cache's name) replaces the old files on the next visit; they are
+// fetched past the browser's own cache, which could still hold the old ones.
+var CACHE = "zanbarud-@ZANBARUD_WEB_VERSION@-@ZANBARUD_WEB_BUILD@";
 var FILES = [@ZANBARUD_WEB_FILES@];
 
 self.addEventListener("install", function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); }).then(function () { return self.skipWaiting(); }));
+  var requests = FILES.map(function (file) { return new Request(file, { cache: "reload" }); });
+  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(requests); }).then(function () { return self.skipWaiting(); }));
 });
 
 self.addEventListener("activate", function (event) {
