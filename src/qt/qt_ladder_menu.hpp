@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace zanbarud {
@@ -7,16 +8,13 @@ namespace zanbarud {
 class ControlBinder;
 struct PrintedPage;
 
-// The context menu of the ladder's columns List3(0), List3(1) and List3(2) of the main window:
-// "معاينة قبل الطباعة" previews the page the printer icon prints, "حفظ كملف PDF" writes that page into a PDF
-// file the user names, "نسخ السلم" puts the whole ladder with its headings on the clipboard as a table.
-// The page is the window's own (Form1::LadderPage), drawn as the printer draws it. Opening the menu is no
-// gesture of the window: it selects no row and runs no handler, and the printer icon keeps its question.
-// The career window's tables (Form6's List2 and List3 columns) take the same menu for the page in view,
-// without the career command, and copy with "نسخ الجدول".
+// Gives a table's columns their context menu (ui/table_menu: which tables take one, its commands and their
+// texts): the preview and the PDF file are Qt's dialogs on the page the table's window prints, the other
+// commands the window's own. Opening the menu is no gesture of the window: it selects no row and runs no
+// handler, and the printer icon keeps its question.
 void AttachLadderMenu(ControlBinder& binder);
 
-// A modal preview of the page, over `parent`.
-void PreviewPage(const PrintedPage& page, QWidget* parent);
+// A modal preview of the page under `title`, over `parent`.
+void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent);
 
 }  // namespace zanbarud

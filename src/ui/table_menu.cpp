@@ -1,0 +1,69 @@
+#include "ui/table_menu.hpp"
+
+#include "ui/accessible_names.hpp"
+#include "ui/form1.hpp"
+#include "ui/form6.hpp"
+#include "ui/form6_texts.hpp"
+
+namespace zanbarud {
+namespace {
+
+// The menu's own texts; the career command is the window's caption, the career tables' copy its button's.
+constexpr std::string_view kPreviewCommand = "معاينة قبل الطباعة";
+constexpr std::string_view kPdfCommand = "حفظ كملف PDF";
+constexpr std::string_view kCopyLadderCommand = "نسخ السلم";
+
+constexpr TableMenuItem kLadderMenu[] = {
+    {TableCommand::Preview, kPreviewCommand},
+    {TableCommand::SavePdf, kPdfCommand},
+    {TableCommand::Copy, kCopyLadderCommand},
+    {TableCommand::OpenCareer, form6_texts::kCaption, true},
+};
+constexpr TableMenuItem kCareerTableMenu[] = {
+    {TableCommand::Preview, kPreviewCommand},
+    {TableCommand::SavePdf, kPdfCommand},
+    {TableCommand::Copy, form6_texts::kCopyButton},
+};
+
+// The career window's two tables: the rows of the projection and the matches of the search.
+bool IsCareerTable(const Control& control) {
+    return control.Kind() == ControlKind::ListBox &&
+           (control.Name().starts_with("List2(") || control.Name().starts_with("List3("));
+}
+
+}  // namespace
+
+std::span<const TableMenuItem> TableMenu(const Control& control) {
+    const Window& window = control.OwnerWindow();
+    if (dynamic_cast<const Form1*>(&window) != nullptr && !AccessibleTableColumns(control).empty())
+        return kLadderMenu;
+    if (dynamic_cast<const Form6*>(&window) != nullptr && IsCareerTable(control)) return kCareerTableMenu;
+    return {};
+}
+
+PrintedPage TableMenuPage(const Control& control) {
+    const Window& window = control.OwnerWindow();
+    if (const auto* form1 = dynamic_cast<const Form1*>(&window)) return form1->LadderPage();
+    if (const auto* form6 = dynamic_cast<const Form6*>(&window)) return form6->PageInView();
+    return {};
+}
+
+void RunTableCommand(Control& control, TableCommand command) {
+    Window& window = control.OwnerWindow();
+    auto* form1 = dynamic_cast<Form1*>(&window);
+    auto* form6 = dynamic_cast<Form6*>(&window);
+    switch (command) {
+        case TableCommand::Copy:
+            if (form1 != nullptr) form1->CopyLadder();
+            if (form6 != nullptr) form6->CopyTableInView();
+            break;
+        case TableCommand::OpenCareer:
+            if (form1 != nullptr) window.OpenWindow("Form6");
+            break;
+        case TableCommand::Preview:
+        case TableCommand::SavePdf:
+            break;
+    }
+}
+
+}  // namespace zanbarud
