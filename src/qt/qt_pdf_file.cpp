@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +17,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <array>
+#include <cstddef>
 
 #include "qt/qt_modal.hpp"
 #include "qt/qt_text.hpp"
@@ -43,14 +46,48 @@ class OwnDirectionComboText : public QProxyStyle {
     }
 };
 
+// Qt's file dialog keeps its history and last folder in the user's settings (QtProject.conf), read when the
+// dialog is made and written when it goes; the program keeps nothing between runs, so while this lives the
+// user's settings are looked for in a folder of its own, removed with it. Where the settings are looked for
+// is the whole process's: the folders they were looked for in before are put back. Without a temporary
+// folder the settings stay where they were.
+class DialogSettingsFolder {
+  public:
+    DialogSettingsFolder() {
+        if (!folder_.isValid()) return;
+        for (std::size_t i = 0; i < kFormats.size(); ++i) {
+            previous_[i] = UserFolder(kFormats[i]);
+            QSettings::setPath(kFormats[i], QSettings::UserScope, folder_.path());
+        }
+        moved_ = true;
+    }
+    ~DialogSettingsFolder() {
+        if (!moved_) return;
+        for (std::size_t i = 0; i < kFormats.size(); ++i)
+            QSettings::setPath(kFormats[i], QSettings::UserScope, previous_[i]);
+    }
+    DialogSettingsFolder(const DialogSettingsFolder&) = delete;
+    DialogSettingsFolder& operator=(const DialogSettingsFolder&) = delete;
+
+  private:
+    static constexpr std::array kFormats{QSettings::NativeFormat, QSettings::IniFormat};
+
+    // Qt tells a format's folder only through the file a settings object would read there.
+    static QString UserFolder(QSettings::Format format) {
+        return QFileInfo(QSettings(format, QSettings::UserScope, QStringLiteral("QtProject")).fileName())
+            .path();
+    }
+
+    QTemporaryDir folder_;
+    std::array<QString, kFormats.size()> previous_;
+    bool moved_ = false;
+};
+
 }  // namespace
 
 QString AskPdfFile(QWidget* parent) {
-    // Qt's file dialog keeps its history and last folder in the user's settings (QtProject.conf); the
-    // program keeps nothing between runs, so those settings live in a folder that goes with the dialog.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    // Made before the dialog, so that it outlives it.
+    const DialogSettingsFolder settings;
 
     // Qt's own dialog, in Arabic like the rest of the program, rather than the desktop's.
     QFileDialog dialog(parent, QString::fromUtf8(kDialogTitle), QDir::homePath(),

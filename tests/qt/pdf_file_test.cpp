@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <array>
 #include <csignal>
 
 #include "qt/qt_pdf_file.hpp"
@@ -120,6 +122,34 @@ TEST_F(PdfFileTest, DialogLeavesNoSettingsBehind) {
                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                    .join(' ')
                    .toStdString();
+    }
+}
+
+// Where the settings are looked for is the whole process's setting: the dialog puts back the folders it
+// found, also when no temporary folder can be made for its own settings (TMPDIR names a file).
+TEST_F(PdfFileTest, DialogPutsTheSettingsFoldersBack) {
+    QTemporaryDir userSettings;
+    const QString notAFolder = folder.filePath("file");
+    WriteFile(notAFolder, "");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const std::array formats{QSettings::NativeFormat, QSettings::IniFormat};
+    for (const bool temporaryFolder : {true, false}) {
+        SCOPED_TRACE(temporaryFolder ? "with a temporary folder" : "without");
+        for (const QSettings::Format format : formats)
+            QSettings::setPath(format, QSettings::UserScope, userSettings.path());
+        if (!temporaryFolder) qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        watcher.AnswerFileDialog(QString());
+        AskPdfFile(nullptr);
+        if (temporary.isNull()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", temporary);
+        }
+        for (const QSettings::Format format : formats) {
+            const QString file =
+                QSettings(format, QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+            EXPECT_EQ(QFileInfo(file).path().toStdString(), userSettings.path().toStdString()) << format;
+        }
     }
 }
 
