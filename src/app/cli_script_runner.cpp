@@ -255,6 +255,8 @@ void ScriptRunner::Attach() {
         if (call.kind == FakePrinter::CallKind::PrintText) {
             Emit("print-text\t" + FormatNumber(call.xCm) + "\t" + FormatNumber(call.yCm) + "\t" +
                  FormatNumber(call.font.size) + "\t" + EscapeScriptText(call.text));
+        } else if (call.kind == FakePrinter::CallKind::NewPage) {
+            Emit("print-new-page");
         } else if (call.kind == FakePrinter::CallKind::EndDocument) {
             Emit("print-end");
         }

@@ -49,6 +49,8 @@ void FakePrinter::PrintText(double xCm, double yCm, std::string_view text) {
     Record(Call{CallKind::PrintText, {}, xCm, yCm, std::string(text)});
 }
 
+void FakePrinter::NewPage() { Record(Call{CallKind::NewPage, {}, 0, 0, {}}); }
+
 void FakePrinter::EndDocument() {
     ++documents_;
     Record(Call{CallKind::EndDocument, {}, 0, 0, {}});

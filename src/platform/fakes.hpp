@@ -57,7 +57,7 @@ class FakeClipboard : public Clipboard {
 
 class FakePrinter : public Printer {
   public:
-    enum class CallKind { SetPage, SetFont, SetFontSize, PrintText, EndDocument };
+    enum class CallKind { SetPage, SetFont, SetFontSize, PrintText, NewPage, EndDocument };
     struct Call {
         CallKind kind;
         PrintFont font;  // the font in effect after the call
@@ -70,6 +70,7 @@ class FakePrinter : public Printer {
     void SetFont(const PrintFont& font) override;
     void SetFontSize(double points) override;
     void PrintText(double xCm, double yCm, std::string_view text) override;
+    void NewPage() override;
     void EndDocument() override;
 
     const std::vector<Call>& Calls() const { return calls_; }

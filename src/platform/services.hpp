@@ -66,6 +66,8 @@ class Printer {
     virtual void SetFont(const PrintFont& font) = 0;
     virtual void SetFontSize(double points) = 0;
     virtual void PrintText(double xCm, double yCm, std::string_view text) = 0;
+    // Ends the sheet printed so far: the texts that follow go on the next one, in the same font.
+    virtual void NewPage() = 0;
     virtual void EndDocument() = 0;
 };
 

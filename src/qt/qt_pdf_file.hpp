@@ -14,9 +14,9 @@ namespace zanbarud {
 // replacing a file is about the file that would be replaced. Empty when the user cancels.
 QString AskPdfFile(QWidget* parent);
 
-// Writes the texts as one A4 page into the PDF file, whole or not at all: the page goes into a temporary
-// file beside it, which takes the file's place only once complete. False when it cannot be written; a file
-// that was there is then left as it was.
+// Writes the texts into the PDF file, an A4 page for each of their sheets, whole or not at all: the page goes
+// into a temporary file beside it, which takes the file's place only once complete. False when it cannot be
+// written; a file that was there is then left as it was.
 bool SavePagePdf(const std::vector<PageText>& texts, const QString& file);
 
 // Tells the user, in a modal box over `parent`, that the file could not be saved.

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace zanbarud {
 
-// Draws one page on a painter begun on it (a printer, a preview page).
+// Draws a document on a painter begun on its first page (a printer, a preview), beginning the others itself.
 using PagePainter = std::function<void(QPainter&)>;
 
 // What needs Qt Print Support: the system's printers and the print preview. It lives in a module of its own

@@ -1,6 +1,7 @@
 #include "qt/qt_print_page.hpp"
 
 #include <QGlyphRun>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -18,7 +19,12 @@ std::vector<PageText> PageTexts(const PrintedPage& page) {
 void PaintPageTexts(QPainter& painter, const std::vector<PageText>& texts) {
     QPaintDevice* device = painter.device();
     const double dotsPerCm = device->logicalDpiX() / 2.54;
+    auto* pages = dynamic_cast<QPagedPaintDevice*>(device);
+    int sheet = 0;
     for (const PageText& item : texts) {
+        for (; sheet < item.sheet; ++sheet) {
+            if (pages != nullptr) pages->newPage();
+        }
         QFont font(ResolveFontFamily(item.font.name, FontRole::Control));
         font.setPointSizeF(item.font.size);
         font.setBold(item.font.bold);

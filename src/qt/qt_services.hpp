@@ -42,7 +42,7 @@ class QtShell : public Shell {
     static QString FindProgram(const QStringList& programs, const QStringList& searchPath = {});
 };
 
-// One document at a time, kept until its end and then painted on one page: the system's default printer,
+// One document at a time, kept until its end and then painted sheet by sheet: the system's default printer,
 // A4 portrait, texts placed from the page's top left corner in centimetres, the left end of each text at its
 // position. With no printer installed Qt would quietly make a PDF without a file; the user is offered a PDF
 // file to save instead (cancelling prints nothing; a file that cannot be written is said so).
@@ -53,7 +53,7 @@ class QtPrinter : public PageRecorder {
     explicit QtPrinter(QString pdfFile)
         : PageRecorder(PrintFont{"MS Sans Serif", 10, false, {0, 0, 0}}), pdfFile_(std::move(pdfFile)) {}
 
-    // Paints the document kept so far on one page; A4 portrait is the only page there is.
+    // Paints the document kept so far, a page for each of its sheets; A4 portrait is the only page there is.
     void EndDocument() override;
 
   private:

@@ -54,6 +54,7 @@ PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& he
     constexpr double kWidthCm = 17;
     constexpr double kRowCm = 0.6;
     constexpr double kTableFirstRowY = 2.6;
+    constexpr int kRowsPerSheet = 41;  // the last one's line at 26.6 cm, clear of the sheet's foot
     PrintedPage page;
     page.font = PrintFont{"MS Sans Serif", kTableTitleSize, false, Rgb{0, 0, 0}};
     page.texts.push_back({kRightCm - kWidthCm, kTitleY, kTableTitleSize, std::string(title)});
@@ -66,14 +67,20 @@ PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& he
         right -= total > 0 ? column->Width() / total * kWidthCm : 0;
         lefts.push_back(right + 0.1);
     }
-    for (std::size_t c = 0; c < headings.size() && c < lefts.size(); ++c)
-        page.texts.push_back({lefts[c], kHeadingY, kTableBodySize, headings[c]->Caption()});
+    const auto headingRow = [&](int sheet) {
+        for (std::size_t c = 0; c < headings.size() && c < lefts.size(); ++c)
+            page.texts.push_back({lefts[c], kHeadingY, kTableBodySize, headings[c]->Caption(), sheet});
+    };
+    headingRow(0);
     int rows = 0;
     for (const ListBox* column : columns) rows = std::max(rows, column->ListCount());
     for (int i = 0; i < rows; ++i) {
+        const int sheet = i / kRowsPerSheet;
+        const int line = i % kRowsPerSheet;
+        if (sheet > 0 && line == 0) headingRow(sheet);
         for (std::size_t c = 0; c < columns.size(); ++c)
             page.texts.push_back(
-                {lefts[c], kTableFirstRowY + i * kRowCm, kTableBodySize, columns[c]->List(i)});
+                {lefts[c], kTableFirstRowY + line * kRowCm, kTableBodySize, columns[c]->List(i), sheet});
     }
     return page;
 }
@@ -84,7 +91,9 @@ void PrintPage(const PrintedPage& page, Printer& printer) {
     if (!page.texts.empty()) font.size = page.texts.front().size;
     printer.SetFont(font);
     double size = font.size;
+    int sheet = 0;
     for (const PrintedText& text : page.texts) {
+        for (; sheet < text.sheet; ++sheet) printer.NewPage();
         if (text.size != size) {
             size = text.size;
             printer.SetFontSize(size);

@@ -21,8 +21,8 @@ EM_JS(void, zw_copy, (const char* text), { ZW.copy(UTF8ToString(text)); });
 EM_JS(void, zw_open, (const char* address), { ZW.open(UTF8ToString(address)); });
 EM_JS(void, zw_beep, (), { ZW.beep(); });
 EM_JS(void, zw_print_begin, (), { ZW.printTexts = []; });
-EM_JS(void, zw_print_text, (double x, double y, double size, const char* text), {
-    ZW.printTexts.push([x, y, size, UTF8ToString(text)]);
+EM_JS(void, zw_print_text, (double x, double y, double size, int sheet, const char* text), {
+    ZW.printTexts.push([x, y, size, UTF8ToString(text), sheet]);
 });
 EM_JS(void, zw_print_end, (const char* family, int bold, const char* colour), {
     ZW.print(ZW.printTexts, UTF8ToString(family), bold, UTF8ToString(colour));
@@ -73,18 +73,23 @@ void WebMessageBox::Answered(int code) {
 void WebClipboard::Clear() { zw_copy(""); }
 void WebClipboard::SetText(std::string_view text) { zw_copy(std::string(text).c_str()); }
 
-void WebPrinter::SetPage(PaperSize, PaperOrientation) { texts_.clear(); }
+void WebPrinter::SetPage(PaperSize, PaperOrientation) {
+    texts_.clear();
+    sheet_ = 0;
+}
 void WebPrinter::SetFont(const PrintFont& font) { font_ = font; }
 void WebPrinter::SetFontSize(double points) { font_.size = points; }
 void WebPrinter::PrintText(double xCm, double yCm, std::string_view text) {
-    texts_.push_back({xCm, yCm, font_.size, std::string(text)});
+    texts_.push_back({xCm, yCm, font_.size, sheet_, std::string(text)});
 }
+void WebPrinter::NewPage() { ++sheet_; }
 
 void WebPrinter::EndDocument() {
     Flush();
     zw_print_begin();
-    for (const Text& t : texts_) zw_print_text(t.x, t.y, t.size, t.text.c_str());
+    for (const Text& t : texts_) zw_print_text(t.x, t.y, t.size, t.sheet, t.text.c_str());
     texts_.clear();
+    sheet_ = 0;
     // The page prints in the face the desktop prints in when the named one is not bundled.
     const std::string family = std::string("\"") + kControlFontFamily + "\", sans-serif";
     zw_print_end(family.c_str(), font_.bold ? 1 : 0, CssColour(font_.colour).c_str());

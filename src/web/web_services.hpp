@@ -43,21 +43,25 @@ class WebClipboard : public Clipboard {
     void SetText(std::string_view text) override;
 };
 
-// The page laid out in a print-only A4 element, then the browser's print dialog (which also saves PDF).
+// The page laid out in print-only A4 elements, one a sheet, then the browser's print dialog (which also saves
+// PDF).
 class WebPrinter : public Printer {
   public:
     void SetPage(PaperSize size, PaperOrientation orientation) override;
     void SetFont(const PrintFont& font) override;
     void SetFontSize(double points) override;
     void PrintText(double xCm, double yCm, std::string_view text) override;
+    void NewPage() override;
     void EndDocument() override;
 
   private:
     struct Text {
         double x, y, size;
+        int sheet;
         std::string text;
     };
     PrintFont font_;
+    int sheet_ = 0;
     std::vector<Text> texts_;
 };
 

@@ -63,6 +63,7 @@ struct Main : Window {
             services_.printer.SetFont(PrintFont{"MS Sans Serif", 16});
             services_.printer.PrintText(2, 1, "head\tline");
             services_.printer.SetFontSize(14);
+            services_.printer.NewPage();
             services_.printer.PrintText(4, 3.5, "row");
             services_.printer.EndDocument();
         };
@@ -639,13 +640,13 @@ TEST(ScriptRunnerTest, SideEffectsPrintAsTheyHappen) {
         {"click Image5", "message\ttitle\tprint?\nanswer\tno\n"},
         {"answer no\nclick Image5", "message\ttitle\tprint?\nanswer\tno\n"},
         {"answer yes\nclick Image5",
-         "message\ttitle\tprint?\nanswer\tyes\nprint-text\t2\t1\t16\thead\\tline\nprint-text\t4\t3."
-         "5\t14\trow\n"
+         "message\ttitle\tprint?\nanswer\tyes\nprint-text\t2\t1\t16\thead\\tline\n"
+         "print-new-page\nprint-text\t4\t3.5\t14\trow\n"
          "print-end\n"},
         // Answers wait in their order for the questions to come.
         {"answer yes\nanswer no\nclick Image5\nclick Image5",
-         "message\ttitle\tprint?\nanswer\tyes\nprint-text\t2\t1\t16\thead\\tline\nprint-text\t4\t3."
-         "5\t14\trow\n"
+         "message\ttitle\tprint?\nanswer\tyes\nprint-text\t2\t1\t16\thead\\tline\n"
+         "print-new-page\nprint-text\t4\t3.5\t14\trow\n"
          "print-end\nmessage\ttitle\tprint?\nanswer\tno\n"},
         {"dblclick Label3(16)", "clipboard\t5559.5\nmessage\tبرنامج زنبرود 4.1\tتم النسخ\n"},
         {"click Label3(16)", ""},

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <array>
@@ -44,6 +46,27 @@ class PdfFileTest : public QtTest {
     };
     QTemporaryDir folder;
 };
+
+// Each sheet of a document, as the windows print it, is a page of its own in the file, in order.
+TEST_F(PdfFileTest, EverySheetIsAPageOfItsOwn) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    PrintedPage document;
+    document.font = PrintFont{"MS Sans Serif", 14, false, {0, 0, 0}};
+    for (int sheet = 0; sheet < 3; ++sheet)
+        document.texts.push_back({2, 2.0 + sheet, 14, std::to_string(111 * (sheet + 1)), sheet});
+    const QString file = folder.filePath("sheets.pdf");
+    QtPrinter printer(file);
+    PrintPage(document, printer);
+    QProcess text;
+    text.start(pdftotext, {file, "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 3);
+    for (int sheet = 0; sheet < 3; ++sheet)
+        EXPECT_EQ(pages[sheet].trimmed(), QString::number(111 * (sheet + 1)));
+}
 
 // The dialog adds ".pdf" itself, so its question before replacing a file names the file that would be
 // replaced; "No" keeps the dialog open on the old file.

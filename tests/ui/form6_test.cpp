@@ -225,6 +225,30 @@ TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
               " مساعد صحي ب\tالمستوى الرابع\t04\t5450\r\n");
 }
 
+TEST_F(Form6Test, ALongSearchPrintsOnAsManySheetsAsItNeeds) {
+    Form6& form = Open();
+    Click(form, "Option1(1)");
+    static_cast<TextBox&>(On(form, "Text2")).SetText("1500");
+    const std::vector<std::string> basics = Column(form, "List3(3)");
+    ASSERT_GT(basics.size(), 100u);
+    Click(form, "Command3");
+    ASSERT_EQ(fakes.printer.Documents(), 1);
+    int sheets = 1;
+    for (const FakePrinter::Call& call : fakes.printer.Calls())
+        sheets += call.kind == FakePrinter::CallKind::NewPage;
+    const std::vector<FakePrinter::Call> texts = fakes.printer.Texts();
+    // The title once, the headings on every sheet, each match once, and nothing below the sheet's foot.
+    ASSERT_EQ(texts.size(), 1u + 4u * static_cast<std::size_t>(sheets) + 4u * basics.size());
+    EXPECT_EQ(sheets, static_cast<int>((basics.size() + 40) / 41));
+    int headings = 0;
+    for (const FakePrinter::Call& text : texts) {
+        EXPECT_LT(text.yCm, 28.0) << text.text;
+        headings += text.text == "السلم";
+    }
+    EXPECT_EQ(headings, sheets);
+    EXPECT_EQ(texts.back().text, basics.back());
+}
+
 TEST_F(Form6Test, TheMainWindowsShortcutOpensIt) {
     bool found = false;
     for (const WindowShortcut& shortcut : WindowShortcuts(program.MainWindow())) {

@@ -101,6 +101,62 @@ TEST(PrintPage, SetsTheSizeOnlyWhereItChanges) {
     }
 }
 
+// A table longer than a sheet goes on over further sheets of 41 rows, each under the headings again; the
+// printer is told of each new sheet, and no row is left out or printed below the sheet's foot.
+TEST(TablePage, RowsBeyondASheetGoOnOverTheNextUnderTheHeadingsAgain) {
+    struct Case {
+        int rows;
+        int sheets;
+    };
+    for (const Case c : {Case{0, 1}, Case{41, 1}, Case{42, 2}, Case{83, 3}}) {
+        SCOPED_TRACE(c.rows);
+        Application app;
+        Window window{app, "Form6"};
+        Label scale{window, "Label9(0)"};
+        Label basic{window, "Label9(1)"};
+        ListBox scales{window, "List3(0)"};
+        ListBox basics{window, "List3(1)"};
+        scale.SetCaption("السلم");
+        basic.SetCaption("الأساسي");
+        scales.Move(0, 0, 3000, 1000);
+        basics.Move(0, 0, 1000, 1000);
+        for (int i = 0; i < c.rows; ++i) {
+            scales.AddItem("سلم " + std::to_string(i));
+            basics.AddItem(std::to_string(5000 + i));
+        }
+        const PrintedPage page = BuildTablePage("البحث", {&scale, &basic}, {&scales, &basics});
+        ASSERT_EQ(page.texts.size(), 1u + 2u * static_cast<std::size_t>(c.sheets + c.rows));
+        EXPECT_EQ(page.texts.back().sheet, c.sheets - 1);
+        std::vector<int> headings(static_cast<std::size_t>(c.sheets));
+        int row = 0;
+        for (std::size_t t = 1; t < page.texts.size(); ++t) {
+            const PrintedText& text = page.texts[t];
+            ASSERT_GE(text.sheet, 0);
+            ASSERT_LT(text.sheet, c.sheets);
+            EXPECT_LT(text.yCm, 27.0) << text.text;
+            if (text.text == "السلم") {
+                ++headings[static_cast<std::size_t>(text.sheet)];
+            } else if (text.text.starts_with("سلم ")) {
+                EXPECT_EQ(text.text, "سلم " + std::to_string(row));
+                EXPECT_EQ(text.sheet, row / 41);
+                EXPECT_DOUBLE_EQ(text.yCm, 2.6 + (row % 41) * 0.6);
+                ++row;
+            }
+        }
+        EXPECT_EQ(row, c.rows);
+        EXPECT_EQ(headings, std::vector<int>(static_cast<std::size_t>(c.sheets), 1));
+
+        FakePrinter printer;
+        PrintPage(page, printer);
+        int newPages = 0;
+        for (const FakePrinter::Call& call : printer.Calls())
+            newPages += call.kind == FakePrinter::CallKind::NewPage;
+        EXPECT_EQ(newPages, c.sheets - 1);
+        EXPECT_EQ(printer.Texts().size(), page.texts.size());
+        EXPECT_EQ(printer.Documents(), 1);
+    }
+}
+
 class Form1LadderPageTest : public Form1Test {};
 
 TEST_F(Form1LadderPageTest, IsThePagePrintScalePrintsAndAsksNothing) {

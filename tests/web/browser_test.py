@@ -192,7 +192,8 @@ class Page:
 
 def expected_prints(expected_file):
     """The NAME<TAB>TEXT lines of a session's output, in order (side effects left out)."""
-    side = ("message", "answer", "clipboard", "beep", "print-text", "print-end", "open", "calculator", "exit")
+    side = ("message", "answer", "clipboard", "beep", "print-text", "print-new-page", "print-end", "open", "calculator",
+            "exit")
     lines = []
     for line in expected_file.read_text(encoding="utf-8").splitlines():
         name, _, text = line.partition("\t")
@@ -203,19 +204,21 @@ def expected_prints(expected_file):
 
 
 def expected_effects(expected_file):
-    """What the session copied, in order, and the texts it printed (print-text lines)."""
-    copies, printed = [], []
+    """What the session copied, in order, the texts it printed (print-text lines) and the sheets they went on."""
+    copies, printed, sheets = [], [], 1
     for line in expected_file.read_text(encoding="utf-8").splitlines():
         name, _, text = line.partition("\t")
         if name == "clipboard":
             copies.append(text.replace("\\t", "\t").replace("\\r\\n", "\r\n"))
         elif name == "print-text":
             printed.append(text.split("\t", 3)[3])
-    return copies, printed
+        elif name == "print-new-page":
+            sheets += 1
+    return copies, printed, sheets
 
 
 def check_effects(page, expected):
-    copies, printed = expected_effects(expected)
+    copies, printed, sheets = expected_effects(expected)
     if copies:
         page.checks += 1
         copied = page.driver.execute_async_script(
@@ -228,6 +231,9 @@ def check_effects(page, expected):
             "return Array.from(document.querySelectorAll('#print-page span')).map(function (s) { return s.textContent; })")
         if texts != printed:
             page.problems.append(f"the print page holds {texts!r}, the windows printed {printed!r}")
+        laid_out = page.driver.execute_script("return document.querySelectorAll('#print-page .zw-print-sheet').length")
+        if laid_out != sheets:
+            page.problems.append(f"the print page has {laid_out} sheets, the windows printed {sheets}")
 
 
 # What Chromium's accessibility tree says of some controls of the main window: the roles and names the window

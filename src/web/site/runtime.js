@@ -340,11 +340,21 @@ var ZW = {
     var page = document.getElementById("print-page");
     page.replaceChildren();
     page.style.fontFamily = font; page.style.fontWeight = bold ? "bold" : "normal"; page.style.color = colour;
+    // One print-only A4 sheet for each sheet of the document, the first even when it is empty.
+    var sheets = [];
+    var sheet = function (n) {
+      while (sheets.length <= n) {
+        var s = document.createElement("div"); s.className = "zw-print-sheet";
+        page.appendChild(s); sheets.push(s);
+      }
+      return sheets[n];
+    };
+    sheet(0);
     texts.forEach(function (t) {
       var span = document.createElement("span");
       span.style.left = t[0] + "cm"; span.style.top = t[1] + "cm"; span.style.fontSize = t[2] + "pt";
       span.textContent = t[3];
-      page.appendChild(span);
+      sheet(t[4]).appendChild(span);
     });
     window.print();
   },
