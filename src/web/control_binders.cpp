@@ -11,7 +11,6 @@
 #include "platform/controls.hpp"
 #include "platform/label_layout.hpp"
 #include "ui/accessible_names.hpp"
-#include "ui/form1.hpp"
 #include "ui/list_rows.hpp"
 #include "web/style.hpp"
 #include "web/web_binding.hpp"
@@ -182,10 +181,7 @@ class ListBoxBinder : public ControlBinder {
         Make(parent, "div", "zw-list", "list");
         SetAttribute(element_, "role", "listbox");
         SetAttribute(element_, "tabindex", "-1");
-        const Window& window = list_.OwnerWindow();
-        if (dynamic_cast<const Form1*>(&window) != nullptr && !AccessibleTableColumns(list_).empty()) {
-            AttachLadderMenu(element_);
-        }
+        AttachTableMenu(element_, list_);
     }
     void Apply(Property property) override {
         ControlBinder::Apply(property);
@@ -227,8 +223,8 @@ class ListBoxBinder : public ControlBinder {
             case Gesture::Scroll:
                 if (a != list_.TopIndex()) list_.UserScrolled(a);
                 break;
-            case Gesture::LadderCommand:
-                RunLadderCommand(list_, a);
+            case Gesture::MenuCommand:
+                RunTableMenuEntry(list_, a);
                 break;
             default:
                 ControlBinder::OnGesture(gesture, a, b, text);

@@ -10,18 +10,18 @@ enum class Gesture : int {
     Click = 1,
     DblClick = 2,
     MouseMove = 3,
-    ItemClick = 4,       // a = entry
-    ItemDblClick = 5,    // a = entry
-    Scroll = 6,          // a = first entry in view
-    Key = 7,             // a = code point or key code, b = caret start, text = nothing
-    SetText = 9,         // text = the whole new text (a paste, a cut, an input method)
-    Choose = 10,         // a = entry of a drop-down
-    Close = 11,          // the window's close box
-    Tab = 12,            // a = 1 with Shift; the element id is the one holding the focus (0: none)
-    Shortcut = 13,       // a = ShortcutKey, b = ShortcutModifier
-    Copy = 14,           // Ctrl+C on a figure
-    LadderCommand = 15,  // a = 0 print, 1 PDF, 2 copy of the table
-    Selection = 16,      // a = caret start, b = selection length, in code points
+    ItemClick = 4,     // a = entry
+    ItemDblClick = 5,  // a = entry
+    Scroll = 6,        // a = first entry in view
+    Key = 7,           // a = code point or key code, b = caret start, text = nothing
+    SetText = 9,       // text = the whole new text (a paste, a cut, an input method)
+    Choose = 10,       // a = entry of a drop-down
+    Close = 11,        // the window's close box
+    Tab = 12,          // a = 1 with Shift; the element id is the one holding the focus (0: none)
+    Shortcut = 13,     // a = ShortcutKey, b = ShortcutModifier
+    Copy = 14,         // Ctrl+C on a figure
+    MenuCommand = 15,  // a = the chosen entry of the element's context menu, separators not counted
+    Selection = 16,    // a = caret start, b = selection length, in code points
 };
 
 // Element ids are numbers the binding hands out; 0 is the page's desktop.
@@ -52,8 +52,8 @@ void SelectEntry(int id, int index);
 void ScrollToEntry(int id, int top, double rowPixels);
 void SetChecked(int id, bool checked);
 
-// A context menu of these commands (one per line) on the element, also opened by a long press; the chosen
-// one comes back as a LadderCommand gesture of the element.
+// A context menu of these commands (one per line, an empty line a separator) on the element, also opened by
+// a long press; the chosen one comes back as a MenuCommand gesture of the element.
 void AttachMenu(int id, std::string_view commands);
 
 // Tells the page which elements of a window are its close box and its client area.

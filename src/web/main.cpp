@@ -63,7 +63,7 @@ int main() {
     // The page is the screen the windows are centred on.
     page->app.SetScreenWidth(web::ViewportWidth() * 15);
     page->app.SetScreenHeight(web::ViewportHeight() * 15);
-    web::SetLadderServices(&page->services);
+    web::SetTableMenuServices(&page->services);
     page->binding.Sync();
     page->program.Start();
     // The page is the screen, and a browser has no system calculator to start.

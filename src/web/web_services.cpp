@@ -2,10 +2,11 @@
 
 #include <emscripten.h>
 
+#include <span>
 #include <string>
 
-#include "ui/form1.hpp"
 #include "ui/print_page.hpp"
+#include "ui/table_menu.hpp"
 #include "web/dom.hpp"
 #include "web/style.hpp"
 #include "web/web_binding.hpp"
@@ -100,27 +101,30 @@ void WebShell::OpenAddress(std::string_view address) { zw_open(std::string(addre
 void WebBeeper::Beep() { zw_beep(); }
 
 namespace {
-Services* ladderServices = nullptr;
-constexpr const char* kLadderCommands = "طباعة السلم\nحفظ كملف PDF\nنسخ السلم\nالمسار الوظيفي والبحث بالراتب";
+Services* tableMenuServices = nullptr;
 }  // namespace
 
-void SetLadderServices(Services* services) { ladderServices = services; }
+void SetTableMenuServices(Services* services) { tableMenuServices = services; }
 
-void AttachLadderMenu(int element) { AttachMenu(element, kLadderCommands); }
+void AttachTableMenu(int element, const Control& list) {
+    std::string entries;
+    for (const TableMenuItem& item : TableMenu(list)) {
+        if (!entries.empty()) entries += '\n';
+        if (item.separatorBefore) entries += '\n';
+        entries += item.text;
+    }
+    if (!entries.empty()) AttachMenu(element, entries);
+}
 
-void RunLadderCommand(ListBox& column, int command) {
-    auto* form = dynamic_cast<Form1*>(&column.OwnerWindow());
-    if (form == nullptr || ladderServices == nullptr) return;
-    if (command == 3) {
-        form->OpenWindow("Form6");
+void RunTableMenuEntry(Control& list, int entry) {
+    const std::span<const TableMenuItem> menu = TableMenu(list);
+    if (entry < 0 || static_cast<std::size_t>(entry) >= menu.size()) return;
+    const TableCommand command = menu[static_cast<std::size_t>(entry)].command;
+    if (command == TableCommand::Preview || command == TableCommand::SavePdf) {
+        if (tableMenuServices != nullptr) PrintPage(TableMenuPage(list), tableMenuServices->printer);
         return;
     }
-    if (command == 2) {
-        form->CopyLadder();
-        return;
-    }
-    // Printing and PDF are the same in a browser: its print dialog offers both.
-    PrintPage(form->LadderPage(), ladderServices->printer);
+    RunTableCommand(list, command);
 }
 
 }  // namespace zanbarud::web

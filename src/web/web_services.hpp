@@ -79,10 +79,12 @@ class WebBeeper : public Beeper {
     void Beep() override;
 };
 
-// The services the ladder's context menu uses.
-void SetLadderServices(Services* services);
-// Marks a ladder column: its context menu prints the ladder, saves it as PDF or copies the table.
-void AttachLadderMenu(int element);
-void RunLadderCommand(ListBox& column, int command);
+// The printer the tables' context menus print on.
+void SetTableMenuServices(Services* services);
+// Gives the list's element the context menu the windows give its table, when they give it one.
+void AttachTableMenu(int element, const Control& list);
+// Runs the menu's entry chosen on the list: the preview and the PDF file are the browser's print dialog,
+// which offers both, on the page the desktop would preview.
+void RunTableMenuEntry(Control& list, int entry);
 
 }  // namespace zanbarud::web

@@ -389,6 +389,55 @@ def check_picture_corner(page, name):
         page.problems.append(f"{name} shows {seen} at its corner, not the window's {back}")
 
 
+# The tables' context menus as the desktop gives them (ui/table_menu): None stands for the separator.
+LADDER_MENU = ["معاينة قبل الطباعة", "حفظ كملف PDF", "نسخ السلم", None, "المسار الوظيفي والبحث بالراتب"]
+CAREER_TABLE_MENU = ["معاينة قبل الطباعة", "حفظ كملف PDF", "نسخ الجدول"]
+
+
+def open_table_menu(page, element):
+    """The entries of the menu a right click on the element opens, with the menu's element."""
+    ActionChains(page.driver).context_click(element).perform()
+    page.settle()
+    menus = page.driver.find_elements(By.CSS_SELECTOR, ".zw-menu")
+    if not menus:
+        return [], None
+    entries = [None if e.get_attribute("role") == "separator" else e.text
+               for e in menus[0].find_elements(By.CSS_SELECTOR, "[role=menuitem], [role=separator]")]
+    return entries, menus[0]
+
+
+def choose(page, menu, text):
+    next(e for e in menu.find_elements(By.CSS_SELECTOR, "[role=menuitem]") if e.text == text).click()
+    page.settle(0.3)
+
+
+def check_table_menus(page):
+    """The ladder's menu opens the career window; a table of that window has its own menu, which prints."""
+    page.open()
+    entries, menu = open_table_menu(page, page.element("List3(1)"))
+    if entries != LADDER_MENU:
+        page.problems.append(f"the ladder's menu holds {entries!r}, the windows give it {LADDER_MENU!r}")
+        return
+    choose(page, menu, LADDER_MENU[-1])
+    if page.shown((page.element("Form6"), "Visible")) != "True":
+        page.problems.append("the ladder menu's last command does not open the career window")
+        return
+    rows = page.driver.execute_script("""
+        return Array.from(document.querySelectorAll('[data-window=Form6][role=listbox]')).find(function (e) {
+            return /^List2\\(/.test(e.dataset.control) && !e.closest('.zw-hidden'); });""")
+    if rows is None:
+        page.problems.append("the career window shows none of its projection's columns")
+        return
+    entries, menu = open_table_menu(page, rows)
+    if entries != CAREER_TABLE_MENU:
+        page.problems.append(f"the career table's menu holds {entries!r}, the windows give it {CAREER_TABLE_MENU!r}")
+        return
+    choose(page, menu, CAREER_TABLE_MENU[0])
+    printed = page.driver.execute_script("return document.querySelectorAll('#print-page span').length")
+    if printed == 0:
+        page.problems.append("the career table's preview prints nothing")
+
+
 def failed_requests(driver):
     return driver.execute_script("""
         return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
@@ -492,6 +541,9 @@ def main():
                     if focused != window:
                         page.problems.append(f"the focus is in {focused}, not in {window}")
                     failures += [(shot, page.problems)] if page.problems else []
+                page.problems = []
+                check_table_menus(page)
+                failures += [("table_menus", page.problems)] if page.problems else []
                 page.problems = []
                 check_hover_frame(page)
                 driver.save_screenshot(str(shots / "form1_hover.png"))

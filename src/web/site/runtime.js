@@ -6,7 +6,7 @@ var ZW = {
   desktop: null,
   // Gesture codes, as web/dom.hpp numbers them.
   G: { click: 1, dblclick: 2, move: 3, item: 4, itemDbl: 5, scroll: 6, key: 7, setText: 9, choose: 10,
-       close: 11, tab: 12, shortcut: 13, copy: 14, ladder: 15, selection: 16 },
+       close: 11, tab: 12, shortcut: 13, copy: 14, menu: 15, selection: 16 },
 
   // A new element with its starting classes, style and attributes (`fresh`, from the batch).
   make: function (id, parent, tag, fresh) {
@@ -64,7 +64,7 @@ var ZW = {
         case 15: later(ZW.scrollTo, id, next(), next()); break;
         case 16: e.checked = !!next(); break;
         case 17: e.zwClose = ZW.nodes[next()]; e.zwClient = ZW.nodes[next()]; break;
-        case 18: ZW.ladderMenu(id, text().split("\n")); break;
+        case 18: ZW.tableMenu(id, text().split("\n")); break;
         default: throw new Error("unknown page operation " + op);
       }
     }
@@ -279,18 +279,26 @@ var ZW = {
     e.addEventListener("touchend", cancel); e.addEventListener("touchmove", cancel); e.addEventListener("touchcancel", cancel);
   },
 
-  // The ladder's context menu: its commands come back as a gesture of the list it was opened on.
-  ladderMenu: function (id, labels) {
+  // A table's context menu: an empty label is a separator; the chosen command comes back as a gesture of
+  // the list it was opened on, numbered among the commands alone.
+  tableMenu: function (id, labels) {
     var e = ZW.nodes[id];
     e.addEventListener("contextmenu", function (event) {
       event.preventDefault();
       ZW.closeMenu();
       var menu = document.createElement("div");
       menu.className = "zw-menu"; menu.setAttribute("role", "menu"); menu.dir = "rtl";
-      labels.forEach(function (label, index) {
-        var item = document.createElement("button");
+      var index = 0;
+      labels.forEach(function (label) {
+        if (label === "") {
+          var line = document.createElement("div");
+          line.className = "zw-menu-separator"; line.setAttribute("role", "separator");
+          menu.appendChild(line);
+          return;
+        }
+        var item = document.createElement("button"), command = index++;
         item.type = "button"; item.setAttribute("role", "menuitem"); item.textContent = label;
-        item.addEventListener("click", function () { ZW.closeMenu(); ZW.send(id, ZW.G.ladder, index); });
+        item.addEventListener("click", function () { ZW.closeMenu(); ZW.send(id, ZW.G.menu, command); });
         menu.appendChild(item);
       });
       menu.style.left = event.clientX + "px"; menu.style.top = event.clientY + "px";
