@@ -20,9 +20,9 @@
 #include <array>
 #include <cstddef>
 
+#include "model/program_version.hpp"
 #include "qt/qt_modal.hpp"
 #include "qt/qt_text.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud {
 namespace {

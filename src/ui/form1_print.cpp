@@ -1,12 +1,12 @@
 #include <string>
 
+#include "model/program_version.hpp"
 #include "platform/services.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
 #include "ui/form1_texts.hpp"
 #include "ui/input_filter.hpp"
 #include "ui/print_page.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "model/numbers.hpp"
+#include "model/program_version.hpp"
 #include "pay/step_ladder.hpp"
 #include "ui/centre_on_screen.hpp"
 #include "ui/form5_texts.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud {
 namespace {

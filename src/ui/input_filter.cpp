@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/program_title.hpp"
+#include "model/program_version.hpp"
 
 namespace zanbarud {
 

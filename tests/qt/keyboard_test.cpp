@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/program_version.hpp"
 #include "program_fixture.hpp"
 #include "qt/qt_keyboard.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/focus_mark.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 
+#include "model/program_version.hpp"
 #include "program_fixture.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud::testing {
 namespace {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <set>
 
+#include "model/program_version.hpp"
 #include "platform/fakes.hpp"
 #include "program_fixture.hpp"
 #include "qt/qt_binding.hpp"
@@ -22,7 +23,6 @@
 #include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
 #include "ui/form1.hpp"
-#include "ui/program_title.hpp"
 
 namespace zanbarud {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "form1_test_fixture.hpp"
-#include "ui/program_title.hpp"
+#include "model/program_version.hpp"
 
 namespace zanbarud::testing {
 namespace {

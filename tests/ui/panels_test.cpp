@@ -13,6 +13,7 @@
 #include "model/catalogue.hpp"
 #include "model/mandate_rates.hpp"
 #include "model/numbers.hpp"
+#include "model/program_version.hpp"
 #include "model/rank_parameters.hpp"
 #include "pay/step_details.hpp"
 #include "pay/step_ladder.hpp"
@@ -30,7 +31,6 @@
 #include "ui/overtime_panel.hpp"
 #include "ui/pension_panel.hpp"
 #include "ui/percentage_panel.hpp"
-#include "ui/program_title.hpp"
 #include "ui/settlement_panel.hpp"
 
 namespace zanbarud {
