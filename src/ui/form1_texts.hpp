@@ -62,6 +62,10 @@ inline constexpr std::string_view kPrintQuestion = "هل تريد طباعة ";
 inline constexpr std::string_view kPrintStep = "الدرجة";
 inline constexpr std::string_view kPrintBasic = "الراتب";
 inline constexpr std::string_view kPrintNet = "الصافي";
+// The ladder's context menu; the career tables' menu takes the first two too.
+inline constexpr std::string_view kPreviewCommand = "معاينة قبل الطباعة";
+inline constexpr std::string_view kPdfCommand = "حفظ كملف PDF";
+inline constexpr std::string_view kCopyLadderCommand = "نسخ السلم";
 
 // Frame2, the mandate allowance.
 struct MandatePanelTexts {

@@ -2,16 +2,17 @@
 
 #include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
+#include "ui/form1_texts.hpp"
 #include "ui/form6.hpp"
 #include "ui/form6_texts.hpp"
 
 namespace zanbarud {
 namespace {
 
-// The menu's own texts; the career command is the window's caption, the career tables' copy its button's.
-constexpr std::string_view kPreviewCommand = "معاينة قبل الطباعة";
-constexpr std::string_view kPdfCommand = "حفظ كملف PDF";
-constexpr std::string_view kCopyLadderCommand = "نسخ السلم";
+// The career command is the career window's caption, the career tables' copy its button's.
+using form1_texts::kCopyLadderCommand;
+using form1_texts::kPdfCommand;
+using form1_texts::kPreviewCommand;
 
 constexpr TableMenuItem kLadderMenu[] = {
     {TableCommand::Preview, kPreviewCommand},
