@@ -420,6 +420,13 @@ PrintedPage Form6::PageInView() const {
     return BuildTablePage(title, careerHeadings_, careerColumns_);
 }
 
+bool Form6::IsTableColumn(const Control& control) const {
+    for (const std::vector<ListBox*>* table : {&careerColumns_, &searchColumns_}) {
+        if (std::find(table->begin(), table->end(), &control) != table->end()) return true;
+    }
+    return false;
+}
+
 std::string Form6::TableInView() const {
     return page_ == kSearchPage ? TableText(searchHeadings_, searchColumns_)
                                 : TableText(careerHeadings_, careerColumns_);

@@ -49,6 +49,9 @@ class Form6 : public Window {
     // The page in view as the printer prints it, and its table as the clipboard takes it (headings, then
     // rows, cells separated by tabs, lines ended by CR LF).
     PrintedPage PageInView() const;
+    // Whether the control is a column of the window's two tables, the projection's rows (List2) or the
+    // search's matches (List3): the lists that take the table menu.
+    bool IsTableColumn(const Control& control) const;
     std::string TableInView() const;
     void PrintPageInView();
     void CopyTableInView();

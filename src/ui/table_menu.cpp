@@ -26,19 +26,15 @@ constexpr TableMenuItem kCareerTableMenu[] = {
     {TableCommand::Copy, form6_texts::kCopyButton},
 };
 
-// The career window's two tables: the rows of the projection and the matches of the search.
-bool IsCareerTable(const Control& control) {
-    return control.Kind() == ControlKind::ListBox &&
-           (control.Name().starts_with("List2(") || control.Name().starts_with("List3("));
-}
-
 }  // namespace
 
 std::span<const TableMenuItem> TableMenu(const Control& control) {
     const Window& window = control.OwnerWindow();
     if (dynamic_cast<const Form1*>(&window) != nullptr && !AccessibleTableColumns(control).empty())
         return kLadderMenu;
-    if (dynamic_cast<const Form6*>(&window) != nullptr && IsCareerTable(control)) return kCareerTableMenu;
+    if (const auto* form6 = dynamic_cast<const Form6*>(&window);
+        form6 != nullptr && form6->IsTableColumn(control))
+        return kCareerTableMenu;
     return {};
 }
 

@@ -75,6 +75,14 @@ TEST_F(TableMenuTest, TheTablesTakeTheirMenuAndNothingElseDoes) {
     }
 }
 
+// The career window's tables are the ones it declares, whatever another list on it is named.
+TEST_F(TableMenuTest, ACareerListOutsideTheTablesTakesNoMenu) {
+    for (const char* name : {"List2(6)", "List3(4)"}) {
+        const ListBox& stray = career->Make<ListBox>(name);
+        EXPECT_TRUE(TableMenu(stray).empty()) << name;
+    }
+}
+
 TEST_F(TableMenuTest, TheCommandsWorkOnTheTablesOwnWindow) {
     Form1& main = program.MainWindow();
     Control& ladder = *main.Find("List3(1)");
