@@ -108,6 +108,8 @@ class Form1 : public Window, public MainWindowState {
     std::string LadderTable() const;
     // The ladder's copy command: LadderTable on the clipboard, confirmed as every copy is ("تم النسخ").
     void CopyLadder();
+    // Whether the control is one of the ladder's three visible columns, the lists that take the ladder menu.
+    bool IsLadderColumn(const Control& control) const;
 
     MandatePanel& Mandate() { return mandate_; }
     SettlementPanel& Settlement() { return settlement_; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "model/program_version.hpp"
@@ -16,6 +17,10 @@ PrintedPage Form1::LadderPage() const {
     // The ladder as the columns show it, the allowance included when the switch put it there.
     return BuildLadderPage(combo1_.List(combo1_.ListIndex()), combo2_.List(combo2_.ListIndex()), *list3_[0],
                            *list3_[1], *list3_[2]);
+}
+
+bool Form1::IsLadderColumn(const Control& control) const {
+    return std::find(list3_.begin(), list3_.end(), &control) != list3_.end();
 }
 
 std::string Form1::LadderTable() const {

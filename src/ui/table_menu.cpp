@@ -1,6 +1,5 @@
 #include "ui/table_menu.hpp"
 
-#include "ui/accessible_names.hpp"
 #include "ui/form1.hpp"
 #include "ui/form1_texts.hpp"
 #include "ui/form6.hpp"
@@ -30,7 +29,8 @@ constexpr TableMenuItem kCareerTableMenu[] = {
 
 std::span<const TableMenuItem> TableMenu(const Control& control) {
     const Window& window = control.OwnerWindow();
-    if (dynamic_cast<const Form1*>(&window) != nullptr && !AccessibleTableColumns(control).empty())
+    if (const auto* form1 = dynamic_cast<const Form1*>(&window);
+        form1 != nullptr && form1->IsLadderColumn(control))
         return kLadderMenu;
     if (const auto* form6 = dynamic_cast<const Form6*>(&window);
         form6 != nullptr && form6->IsTableColumn(control))

@@ -75,11 +75,21 @@ TEST_F(TableMenuTest, TheTablesTakeTheirMenuAndNothingElseDoes) {
     }
 }
 
-// The career window's tables are the ones it declares, whatever another list on it is named.
-TEST_F(TableMenuTest, ACareerListOutsideTheTablesTakesNoMenu) {
-    for (const char* name : {"List2(6)", "List3(4)"}) {
-        const ListBox& stray = career->Make<ListBox>(name);
-        EXPECT_TRUE(TableMenu(stray).empty()) << name;
+// The tables are the ones their window declares, whatever another list on it is named.
+TEST_F(TableMenuTest, AListOutsideTheWindowsTablesTakesNoMenu) {
+    struct Case {
+        Window* window;
+        const char* name;
+    };
+    const Case cases[] = {
+        {&program.MainWindow(), "List3(1)"},
+        {career, "List2(0)"},
+        {career, "List2(6)"},
+        {career, "List3(4)"},
+    };
+    for (const Case& c : cases) {
+        const ListBox& stray = c.window->Make<ListBox>(c.name);
+        EXPECT_TRUE(TableMenu(stray).empty()) << c.window->Name() << "." << c.name;
     }
 }
 
