@@ -1,5 +1,6 @@
 // The windows take whatever a user does, in any order: clicks on any list entry, keys and pastes into any
-// field, timers ticking in between, question boxes answered either way, windows closed. Each input here is
+// field, the windows' shortcuts (which open the career window) and the tables' context menus, timers ticking
+// in between, question boxes answered either way, windows closed. Each input here is
 // such a session on a freshly started program, decoded from the bytes; after every action the main window
 // must still be consistent: the selected step lies within the ladder, the step details are those of that
 // step, and every figure cell shows a number (or the error text), never "inf" or "nan".
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,7 +30,11 @@
 #include "platform/window.hpp"
 #include "ui/form1.hpp"
 #include "ui/form1_figure_cells.hpp"
+#include "ui/keyboard_shortcuts.hpp"
+#include "ui/print_page.hpp"
 #include "ui/program.hpp"
+#include "ui/table_menu.hpp"
+#include "ui/zoom.hpp"
 
 namespace zanbarud {
 namespace {
@@ -210,8 +217,12 @@ class Session {
             const bool yes = in.Byte() % 2 != 0;
             Log(yes ? "answer yes" : "answer no");
             fakes_.messages.QueueAnswer(yes);
-        } else if (action < 250) {
+        } else if (action < 245) {
             Hover(in);
+        } else if (action < 248) {
+            Shortcut(in);
+        } else if (action < 252) {
+            TableCommand(in);
         } else {
             Close(in);
         }
@@ -322,6 +333,46 @@ class Session {
         if (control == nullptr || !app_.AcceptsInput(*control)) return;
         Log("hover " + ScriptName(*control));
         control->MouseMove();
+    }
+
+    // A window's shortcut, as the script's key action runs it.
+    void Shortcut(Bytes& in) {
+        const std::vector<Window*> windows = LoadedWindows();
+        const std::uint8_t b = in.Byte();
+        const std::uint8_t k = in.Byte();
+        if (windows.empty()) return;
+        Window* window = windows[b % windows.size()];
+        const std::vector<WindowShortcut> shortcuts = WindowShortcuts(*window);
+        if (shortcuts.empty() || !app_.AcceptsInput(*window)) return;
+        const WindowShortcut& shortcut = shortcuts[k % shortcuts.size()];
+        Log("key " + window->Name() + " " + KeyCombinationText(shortcut.keys));
+        if (const std::optional<ZoomStep> zoom = ZoomStepOf(shortcut.action)) {
+            ZoomWindows(app_, *zoom);
+        } else if (shortcut.action == ShortcutAction::Close) {
+            window->RequestClose();
+        } else if (shortcut.action == ShortcutAction::Open) {
+            window->OpenWindow(shortcut.control);
+        } else if (Control* control = window->Find(shortcut.control);
+                   control != nullptr && app_.AcceptsInput(*control) && ShortcutReaches(*control)) {
+            control->Click();
+        }
+    }
+
+    // An entry of a table's context menu: the preview and the PDF file print the page they show.
+    void TableCommand(Bytes& in) {
+        Control* table = Pick<Control>(in, [](const Control& c) { return !TableMenu(c).empty(); });
+        const std::uint8_t b = in.Byte();
+        if (table == nullptr || !app_.AcceptsInput(*table)) return;
+        const std::span<const TableMenuItem> menu = TableMenu(*table);
+        const TableMenuItem& item = menu[b % menu.size()];
+        // The script has no menu action: the entry is written as a comment.
+        Log("# menu " + ScriptName(*table) + " " + std::string(item.text));
+        if (item.command == zanbarud::TableCommand::Preview ||
+            item.command == zanbarud::TableCommand::SavePdf) {
+            PrintPage(TableMenuPage(*table), fakes_.printer);
+        } else {
+            RunTableCommand(*table, item.command);
+        }
     }
 
     void Close(Bytes& in) {
