@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/cli_script_runner.hpp"
@@ -410,6 +411,9 @@ class Session {
             Broken(lines_, "no step is selected but Label2(0) shows \"" + stepCell_->Caption() +
                                "\" and Label2(1) \"" + basicCell_->Caption() + "\"");
         }
+        for (Window* window : LoadedWindows()) {
+            if (window->Name() == "Form6") CheckCareerWindow(*window);
+        }
         for (const Control* cell : figures_) {
             const std::string_view text = cell->DisplayText();
             // A number text has no letters, so it can never read "inf" or "nan".
@@ -417,6 +421,31 @@ class Session {
                 Broken(lines_, cell->Name() + " shows \"" + std::string(text) + "\", not a figure");
             }
         }
+    }
+
+    // The career window's tables read across: every column of a table holds as many rows, and the search's
+    // count says how many matches it lists.
+    void CheckCareerWindow(const Window& window) {
+        for (const auto& [list, columns] : {std::pair{"List2", 6}, std::pair{"List3", 4}}) {
+            const ListBox* first = Require<ListBox>(window, IndexedName(list, 0));
+            for (int c = 1; c < columns; ++c) {
+                const ListBox* column = Require<ListBox>(window, IndexedName(list, c));
+                if (column->ListCount() != first->ListCount()) {
+                    Broken(lines_, "Form6." + column->Name() + " has " + std::to_string(column->ListCount()) +
+                                       " rows where " + first->Name() + " has " +
+                                       std::to_string(first->ListCount()));
+                }
+            }
+        }
+        const TextBox* amount = Require<TextBox>(window, "Text1");
+        const Label* count = Require<Label>(window, "Label8");
+        const std::string expected =
+            amount->Text().empty()
+                ? std::string()
+                : "عدد النتائج: " + std::to_string(Require<ListBox>(window, "List3(0)")->ListCount());
+        if (count->Caption() != expected)
+            Broken(lines_,
+                   "Form6.Label8 shows \"" + count->Caption() + "\" where \"" + expected + "\" is due");
     }
 
     Application app_;
