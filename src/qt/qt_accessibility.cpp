@@ -344,6 +344,11 @@ void SendFocus(QListWidget& list, int row) {
 
 }  // namespace
 
+QString AccessibleRowName(const Control& list, int row) {
+    if (AccessibleTableColumns(list).empty()) return {};
+    return ToQString(AccessibleRowText(list, row));
+}
+
 void InstallAccessibleInterfaces() { QAccessible::installFactory(&MakeInterface); }
 
 Announcer SetAnnouncer(Announcer announcer) {
@@ -370,7 +375,7 @@ void WindowAccessibility::Attached(ControlBinder& binder) {
         if (std::find(named.begin(), named.end(), control) == named.end()) named.push_back(control);
     }
     Name(binder);
-    if (!AccessibleTableColumns(*control).empty()) NameRows(*control, 0);
+    NameRows(*control, 0);
     // A heading bound after the controls it names (a drop-down's label): they take it as their label now.
     RenameNamedBy(*control);
 }
@@ -406,13 +411,13 @@ void WindowAccessibility::RenameNamedBy(const Control& heading) {
         if (other == nullptr || !other->Alive()) continue;
         Name(*other);
         // A column heading is part of every row of its table.
-        if (!AccessibleTableColumns(*named).empty()) NameRows(*named, 0);
+        NameRows(*named, 0);
     }
 }
 
 void WindowAccessibility::ItemsChanged(ControlBinder& binder, bool lastOnly) {
     const Control* control = binder.GetControl();
-    if (control == nullptr || AccessibleTableColumns(*control).empty()) return;
+    if (control == nullptr) return;
     const auto* list = dynamic_cast<const ListControl*>(control);
     NameRows(*control, lastOnly && list != nullptr ? std::max(0, list->ListCount() - 1) : 0);
 }
@@ -438,7 +443,15 @@ void WindowAccessibility::Name(ControlBinder& binder) {
     }
 }
 
+bool WindowAccessibility::NamesRows(const Control& list) {
+    return list.Kind() == ControlKind::ListBox && !AccessibleTableColumns(list).empty();
+}
+
 void WindowAccessibility::NameRows(const Control& list, int from) {
+    // Setting the names tells a listening reader that they changed. Without one nobody reads them until it
+    // asks, and each row's item makes its name then: naming every row of the ladder's three columns on each
+    // change of the ladder cost more at start-up than the rows' own entries.
+    if (!QAccessible::isActive() || !NamesRows(list)) return;
     // A row reads the same whichever column it is met in: the line is made once and set on each.
     const std::vector<const ListBox*> columns = AccessibleTableColumns(list);
     std::vector<QListWidget*> widgets;
@@ -451,7 +464,7 @@ void WindowAccessibility::NameRows(const Control& list, int from) {
         rows = std::max(rows, widget->count());
     }
     for (int row = from; row < rows; ++row) {
-        const QString text = ToQString(AccessibleRowText(list, row));
+        const QString text = AccessibleRowName(list, row);
         for (QListWidget* widget : widgets) {
             if (QListWidgetItem* item = widget->item(row)) item->setData(Qt::AccessibleTextRole, text);
         }

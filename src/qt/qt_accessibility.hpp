@@ -34,12 +34,17 @@ class WindowAccessibility {
     // Entries were appended to a list (`lastOnly`: the last one) or all of them replaced.
     void ItemsChanged(ControlBinder& binder, bool lastOnly);
 
+    // Whether the rows of the list are named as a table's lines (AccessibleRowName).
+    static bool NamesRows(const Control& list);
+
     WindowBinder& Binder() const { return window_; }
 
   private:
     void Name(ControlBinder& binder);
     // Names again the controls this one names.
     void RenameNamedBy(const Control& heading);
+    // Tells a listening reader the rows' names from `from` on, on the rows' items; without one, a row's
+    // item makes its name when it is asked (AccessibleRowName).
     void NameRows(const Control& list, int from);
     void Announce();
 
@@ -50,6 +55,11 @@ class WindowAccessibility {
     bool announcePending_ = false;
     QString announced_;
 };
+
+// The name a screen reader reads for a row of a table's column: the table's whole line
+// ("الدرجة 05، الأساسي 5450، الصافي 5559.50"), the same in every column; a null string for a list that is no
+// table's column, whose rows are read as their own texts.
+QString AccessibleRowName(const Control& list, int row);
 
 // Installs the interfaces through which the program's windows and controls are read. Once, after the
 // application object exists.

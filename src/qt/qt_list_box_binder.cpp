@@ -18,6 +18,9 @@ class ListWidget : public Bound<QListWidget> {
   public:
     ListWidget(ListBoxBinder& binder, QWidget* parent);
 
+    // The name a screen reader reads for a row (AccessibleRowName).
+    QString RowName(int row) const;
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -31,6 +34,14 @@ class ListWidget : public Bound<QListWidget> {
 
   private:
     ListBoxBinder& list_;
+};
+
+// A row of a table's column, which makes the name a screen reader reads for it when it is asked: the
+// table's line as it is then.
+class NamedRowItem : public QListWidgetItem {
+  public:
+    using QListWidgetItem::QListWidgetItem;
+    QVariant data(int role) const override;
 };
 
 class ListBoxBinder : public ControlBinder {
@@ -50,11 +61,14 @@ class ListBoxBinder : public ControlBinder {
 
     int ModelIndex() const { return Alive() ? Model().ListIndex() : -1; }
 
+    QString RowName(int row) const { return Alive() ? AccessibleRowName(Model(), row) : QString(); }
+
   protected:
     ListBox& Model() const { return ModelAs<ListBox>(); }
 
     QWidget* CreateWidget(QWidget* parent) override {
         list_ = new ListWidget(*this, parent);
+        namedRows_ = WindowAccessibility::NamesRows(Model());
         QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this](int value) {
             if (!Alive()) return;
             if (Applying()) {
@@ -75,12 +89,16 @@ class ListBoxBinder : public ControlBinder {
     void ApplyProperty(Property property) override {
         switch (property) {
             case Property::ItemAdded:
-                list_->addItem(ToQString(Model().List(Model().ListCount() - 1)));
+                AddItem(ToQString(Model().List(Model().ListCount() - 1)));
                 Owner().Accessibility().ItemsChanged(*this, true);
                 break;
             case Property::ItemsReset: {
                 list_->clear();
-                list_->addItems(EntryTexts(Model()));
+                if (namedRows_) {
+                    for (const QString& text : EntryTexts(Model())) AddItem(text);
+                } else {
+                    list_->addItems(EntryTexts(Model()));
+                }
                 ApplyListIndex();
                 Owner().Accessibility().ItemsChanged(*this, false);
                 break;
@@ -104,8 +122,26 @@ class ListBoxBinder : public ControlBinder {
   private:
     void ApplyListIndex() { SelectListRow(*list_, Model().ListIndex()); }
 
+    void AddItem(const QString& text) {
+        if (namedRows_) {
+            new NamedRowItem(text, list_);
+        } else {
+            list_->addItem(text);
+        }
+    }
+
     QPointer<QListWidget> list_;
+    // The list is a column of a table, whose rows are read as the table's lines.
+    bool namedRows_ = false;
 };
+
+QVariant NamedRowItem::data(int role) const {
+    if (role == Qt::AccessibleTextRole && listWidget() != nullptr) {
+        const QString name = static_cast<const ListWidget*>(listWidget())->RowName(listWidget()->row(this));
+        if (!name.isNull()) return name;
+    }
+    return QListWidgetItem::data(role);
+}
 
 ListWidget::ListWidget(ListBoxBinder& binder, QWidget* parent)
     : Bound<QListWidget>(binder, parent), list_(binder) {
@@ -117,6 +153,8 @@ ListWidget::ListWidget(ListBoxBinder& binder, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewport()->setMouseTracking(true);
 }
+
+QString ListWidget::RowName(int row) const { return list_.RowName(row); }
 
 bool ListWidget::viewportEvent(QEvent* event) {
     // An item view repaints its rows whenever its window is activated or deactivated, for a style whose

@@ -187,6 +187,23 @@ TEST_F(AccessibilityTest, LadderRowsAreReadAsWholeLines) {
     EXPECT_EQ(RowSaid("Combo2", 5), QString::fromUtf8("المرتبة السادسة"));
 }
 
+TEST_F(AccessibilityTest, LadderRowsAreNamedWhenAReaderAsks) {
+    // With no reader listening, a refill of the ladder names no row ahead of its being read: each row's
+    // data changes only with its own entry. Read afterwards, a row has its whole line all the same.
+    ASSERT_FALSE(QAccessible::isActive());
+    int changes = 0;
+    for (const char* column : {"List3(0)", "List3(1)", "List3(2)"}) {
+        QObject::connect(As<QListWidget>(column)->model(), &QAbstractItemModel::dataChanged,
+                         [&changes] { ++changes; });
+    }
+    ClickRow("Combo2", 5);
+    Spin(5);
+    QTest::mouseClick(WidgetOf("Check1"), Qt::LeftButton);
+    Spin(5);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(RowSaid("List3(2)", 4), QString::fromUtf8("الدرجة 05، الأساسي 5450، الصافي +15% 6377.00"));
+}
+
 TEST_F(AccessibilityTest, EveryControlTabReachesHasAName) {
     // Every window, each opened as the user opens it.
     std::vector<Window*> windows = {&Main()};
