@@ -1,10 +1,13 @@
 // What every kind of control binder shares: watching the control, making its widget when it comes into
 // view, and copying into it what every kind shows (place, visibility, colours, face, tooltip, cursor).
 
+#include <QApplication>
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "qt/qt_accessibility.hpp"
 #include "qt/qt_binders.hpp"
@@ -179,10 +182,11 @@ void ControlBinder::ApplyProperty(Property property) {
 
 void ControlBinder::ApplyGeometry() { widget_->setGeometry(Area()); }
 
-void ControlBinder::ApplyColours() {
-    QPalette palette = widget_->palette();
-    const QColor fore = ToQColor(control_->ForeColor());
-    const QColor back = ToQColor(control_->BackColor());
+namespace {
+
+// The palette of a widget whose palette was `base`, in a control's colours.
+QPalette ControlPalette(const QPalette& base, const QColor& fore, const QColor& back) {
+    QPalette palette = base;
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Base, back);
     palette.setColor(QPalette::Button, back);
@@ -197,7 +201,32 @@ void ControlBinder::ApplyColours() {
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     }
-    widget_->setPalette(palette);
+    return palette;
+}
+
+}  // namespace
+
+void ControlBinder::ApplyColours() {
+    // The windows use a handful of colour pairs over one palette of the style's: each palette is made once
+    // and shared (making one for each control was a tenth of the widgets' making at start-up).
+    struct Key {
+        qint64 base;
+        QRgb fore;
+        QRgb back;
+        bool operator<(const Key& other) const {
+            return std::tie(base, fore, back) < std::tie(other.base, other.fore, other.back);
+        }
+    };
+    static std::map<Key, QPalette> made;
+    // Over the style's palette for the widget's class rather than the palette the widget has from its
+    // container: nothing but these colours is set on a container, and they are all set again here.
+    const QPalette base = QApplication::palette(widget_);
+    const QColor fore = ToQColor(control_->ForeColor());
+    const QColor back = ToQColor(control_->BackColor());
+    const Key key{base.cacheKey(), fore.rgba(), back.rgba()};
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(key, ControlPalette(base, fore, back)).first;
+    widget_->setPalette(found->second);
 }
 
 void ControlBinder::ApplyFont() { widget_->setFont(ToQFont(control_->GetFont(), FontRole::Control, Zoom())); }
