@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QResource>
 #include <algorithm>
 
 #include "program_fixture.hpp"
@@ -86,6 +87,22 @@ TEST_F(CompiledPicturesTest, EveryPictureAtEveryScale) {
             EXPECT_EQ(drawn.size(), PictureSizeAt(base.size(), scale)) << scale;
         }
     }
+}
+
+// What every start reads, the window icon and the pictures of the windows at 100 % on a screen of ratio 1,
+// is kept unpacked, so that showing it costs no unpacking; the other scales are packed.
+TEST_F(CompiledPicturesTest, WhatEveryStartReadsIsKeptUnpacked) {
+    const QDir icons(QStringLiteral(":/icons"));
+    const QDir window(QStringLiteral(":/icons/window"));
+    QStringList unpacked;
+    for (const QString& file : window.entryList(QDir::Files)) unpacked << window.filePath(file);
+    for (const QString& file : icons.entryList({QStringLiteral("*@100.argb")}, QDir::Files))
+        unpacked << icons.filePath(file);
+    ASSERT_GE(unpacked.size(), 13);
+    for (const QString& path : unpacked)
+        EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression) << path.toStdString();
+    EXPECT_NE(QResource(QStringLiteral(":/icons/about@200.argb")).compressionAlgorithm(),
+              QResource::NoCompression);
 }
 
 TEST(WindowIconTest, HasEverySizeUpTo128) {

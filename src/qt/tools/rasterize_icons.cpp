@@ -31,6 +31,14 @@ bool Write(const QDir& output, const QString& name, const QImage& image) {
            file.flush();
 }
 
+// The resource list's entry for a file. The files read at every start (the window icon, the pictures at
+// 100 %, those of a screen of ratio 1 at the windows' own size) are kept unpacked: unpacking them cost more
+// than the few pages of the program they take.
+QString Entry(const QString& name, bool unpacked) {
+    return QStringLiteral("    <file%1>%2</file>\n")
+        .arg(unpacked ? QStringLiteral(" compression-algorithm=\"none\"") : QString(), name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +63,7 @@ int main(int argc, char** argv) {
             const QString name = QStringLiteral("window/%1.argb")
                                      .arg(file.dir().absolutePath().section(QLatin1Char('/'), -2, -2));
             if (!Write(output, name, icon)) return Fail(QStringLiteral("cannot write %1").arg(name));
-            list << "    <file>" << name << "</file>\n";
+            list << Entry(name, true);
             continue;
         }
         QSvgRenderer renderer(path);
@@ -72,7 +80,7 @@ int main(int argc, char** argv) {
             }
             const QString name = zanbarud::PictureFileName(file.completeBaseName(), scale);
             if (!Write(output, name, image)) return Fail(QStringLiteral("cannot write %1").arg(name));
-            list << "    <file>" << name << "</file>\n";
+            list << Entry(name, scale == 100);
         }
     }
     list.flush();
