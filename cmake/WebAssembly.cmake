@@ -13,7 +13,12 @@ set(ZANBARUD_WEB_EXCEPTIONS -fexceptions)
 # Size before speed for every layer the page links, not only for the page's own code: the module is fetched
 # and compiled before the first screen can be built, and the browser runs it unoptimised at first (its
 # baseline compiler) anyway. -Os instead of -O3 makes its code a quarter smaller (380 KB to 290 KB).
-string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+# Emscripten's -Os also turns the compiler's inliner off (INLINING_LIMIT=1, -fno-inline-functions), which
+# left every one-line member of the standard library (a vector's size, a string's data) a function of its
+# own; the browser compiles each function on its first call, on the page's thread, and the first screen
+# called 975 of them. With the inliner on at -Os it calls 497, and the module's main takes a fifth less
+# time, for 60 KB more code (8 KB compressed).
+string(REPLACE "-O3" "-Os -sINLINING_LIMIT=0" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
 # Where the site and the node launcher go: build/web/ beside the preset's own build folder.
 set(ZANBARUD_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "The static site the web build writes")

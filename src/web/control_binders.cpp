@@ -146,8 +146,7 @@ class TextBoxBinder : public ControlBinder {
 // label and amount apart, a tab between them (runtime.js lays them out in two columns).
 std::string EntryText(const ListControl& list, int i) {
     const std::string& row = list.List(i);
-    const auto* box = dynamic_cast<const ListBox*>(&list);
-    if (box == nullptr || !box->AmountColumn()) return row;
+    if (list.Kind() != ControlKind::ListBox || !static_cast<const ListBox&>(list).AmountColumn()) return row;
     const std::optional<AmountRow> split = SplitAmountRow(row);
     if (!split) return row;
     return std::string(split->label) + '\t' + std::string(split->amount);

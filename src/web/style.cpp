@@ -46,9 +46,12 @@ std::string CssPixels(double pixels, int decimals) {
     return text;
 }
 
+// By the control's kind rather than a dynamic_cast: every element asks as it is made, and a dynamic_cast
+// that fails searches the control's whole class hierarchy at run time.
 FontRole FontRoleOf(const Control& control) {
-    const auto* box = dynamic_cast<const TextBox*>(&control);
-    return box != nullptr && box->MultiLine() ? FontRole::LongText : FontRole::Control;
+    return control.Kind() == ControlKind::TextBox && static_cast<const TextBox&>(control).MultiLine()
+               ? FontRole::LongText
+               : FontRole::Control;
 }
 
 namespace {
