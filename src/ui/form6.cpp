@@ -257,13 +257,14 @@ void Form6::ClearPlan() {
     plan_->Clear();
 }
 
-void Form6::FollowMainWindow() {
-    // The plan names ranks of one scale; under another scale it means nothing.
-    if (main_.ScaleCode() != planScale_) {
-        ClearPlan();
-        FillRankEntries();
-    }
-    RecomputeCareer();
+void Form6::FollowMainWindow() { RecomputeCareer(); }
+
+void Form6::DropPlanOfAnotherScale() {
+    // The plan names ranks of one scale by their codes, which another scale's ranks may share; under another
+    // scale it means nothing.
+    if (main_.ScaleCode() == planScale_) return;
+    ClearPlan();
+    FillRankEntries();
 }
 
 void Form6::ShowPage(int page) {
@@ -311,6 +312,8 @@ CareerRequest Form6::CurrentRequest() const {
 }
 
 void Form6::RecomputeCareer() {
+    // The main window beside may have moved to another scale since the page was last computed.
+    DropPlanOfAnotherScale();
     std::string start(kStartFrom);
     start.append(main_.ScaleName()).append(kPartSeparator).append(main_.RankName()).append(kStartStep);
     start_->SetCaption(start.append(std::to_string(main_.StepIndex() + 1)));
@@ -339,6 +342,11 @@ void Form6::RecomputeCareer() {
 }
 
 void Form6::AddPromotion() {
+    // A rank chosen among another scale's is none of the present scale's.
+    if (main_.ScaleCode() != planScale_) {
+        RecomputeCareer();
+        return;
+    }
     if (promotionYear_->ListIndex() < 0 || promotionRank_->ListIndex() < 0) return;
     const int year = static_cast<int>(ParseNumber(promotionYear_->Text()));
     // One promotion a year: a second one for the same year replaces the first.

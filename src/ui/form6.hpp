@@ -76,6 +76,8 @@ class Form6 : public Window {
     void ShowPlan();
     // The start of the projection taken again from the main window (the plan dropped under another scale).
     void FollowMainWindow();
+    // The plan emptied and the ranks offered refilled when the main window shows another scale than theirs.
+    void DropPlanOfAnotherScale();
 
     Services& services_;
     Form1& main_;

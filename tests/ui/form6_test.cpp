@@ -158,6 +158,47 @@ TEST_F(Form6Test, APlanIsKeptWithinItsScaleAndDroppedUnderAnother) {
     EXPECT_TRUE(Column(form, "List1").empty());
 }
 
+// The window stands beside the main window, whose scale may change while the career page shows: whatever
+// the page recomputes next, the plan of the old scale is dropped, never applied to the new scale's ranks by
+// their codes (the health levels share the civil servants' codes 1 … 7), and the ranks offered are the new
+// scale's.
+TEST_F(Form6Test, APlanOfAnotherScaleIsDroppedByWhateverRecomputesThePage) {
+    struct Case {
+        const char* action;
+        const char* control;
+        int entry;  // -1: a click
+    };
+    const Case cases[] = {
+        {"more years", "Combo1", 11},
+        {"other service", "Combo2", 3},
+        {"another rate", "Combo3", 0},
+        {"a promotion added", "Command1", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Pick(program.MainWindow(), "Combo3", 0);
+        Pick(program.MainWindow(), "Combo2", 5);
+        Form6& form = Open();
+        Pick(form, "Combo4", 3);
+        Pick(form, "Combo5", 6);  // the seventh rank in year 4
+        Click(form, "Command1");
+        ASSERT_EQ(Column(form, "List1"), (std::vector<std::string>{"السنة 4: المرتبة السابعة"}));
+        Pick(program.MainWindow(), "Combo3", 2);  // the health sector: its first scale, the first level
+        if (c.entry < 0) {
+            Click(form, c.control);
+        } else {
+            Pick(form, c.control, c.entry);
+        }
+        EXPECT_TRUE(Column(form, "List1").empty());
+        EXPECT_EQ(Column(form, "Combo5").front(), "المستوى الاول");
+        const std::vector<std::string> ranks = Column(form, "List2(1)");
+        ASSERT_FALSE(ranks.empty());
+        EXPECT_EQ(ranks, std::vector<std::string>(ranks.size(), "المستوى الاول"));
+        EXPECT_EQ(On(form, "Label6").DisplayText(), "");
+        form.Unload();
+    }
+}
+
 TEST_F(Form6Test, TheSearchFieldsTakeOnlyFigures) {
     Form6& form = Open();
     Click(form, "Option1(1)");
