@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/controls.hpp"
 
 namespace zanbarud {
@@ -21,5 +23,9 @@ struct TextMargins {
     int bottom = 0;
 };
 TextMargins LabelTextMarginsFor(bool lines);
+
+// The lines of a caption that hold any character, its line breaks (CR LF, CR or LF) kept: its wrapped
+// lines are at least that many lines of its face high, whatever the width.
+int FilledLines(std::string_view text);
 
 }  // namespace zanbarud

@@ -50,8 +50,15 @@ int WrappedLines(std::string_view paragraph, double room, double characterWidth)
 
 }  // namespace
 
-double CharacterCountTextMeasure::WrappedTextHeight(std::string_view text, const Font& font,
-                                                    double width) const {
+double TextMeasure::WrappedTextHeight(std::string_view text, const Font& font, double width) const {
+    const double control = FaceTextHeight(text, font, FontRole::Control, width);
+    if (!IsLongText(text)) return control;
+    return std::min(control, FaceTextHeight(text, font, FontRole::LongText, width));
+}
+
+// Both faces alike: the rule only has to keep a line from holding more words than fit.
+double CharacterCountTextMeasure::FaceTextHeight(std::string_view text, const Font& font, FontRole,
+                                                 double width) const {
     const double scale = font.size / kReferenceSize;
     const double characterWidth = kCharacterWidth * scale;
     const double room = std::max(characterWidth, width - 2 * kSidePadding * scale);

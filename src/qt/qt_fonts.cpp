@@ -30,7 +30,7 @@ QString ResolveFontFamily(const std::string& name, FontRole role) {
     // face.
     if (family.isEmpty() || family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
         !FamilyInstalled(family)) {
-        return QString::fromLatin1(role == FontRole::LongText ? kTextFontFamily : kControlFontFamily);
+        return QString::fromLatin1(FontFamilyOf(role));
     }
     return family;
 }

@@ -4,16 +4,9 @@
 #include <QString>
 
 #include "platform/control.hpp"
+#include "platform/text_faces.hpp"
 
 namespace zanbarud {
-
-// The face of every control: its height fits the control heights of the layout, where the plain Noto Sans
-// Arabic would clip its tall marks.
-inline constexpr const char* kControlFontFamily = "Noto Sans Arabic UI";
-// The face of the long reading texts (notes, reference tables, the about window's paragraphs).
-inline constexpr const char* kTextFontFamily = "Noto Naskh Arabic";
-
-enum class FontRole { Control, LongText };
 
 // The family to use for a font the windows name: "MS Sans Serif" and any family not installed become the
 // control face.

@@ -71,21 +71,6 @@ class LabelWidget : public Clickable<QLabel> {
     std::unique_ptr<OneLineCaption> laidOut_;
 };
 
-// The lines of the text that hold any letter.
-int FilledLines(const QString& text) {
-    int lines = 0;
-    bool open = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n')) {
-            open = false;
-        } else if (!open) {
-            ++lines;
-            open = true;
-        }
-    }
-    return lines;
-}
-
 class LabelBinder : public ControlBinder {
   public:
     LabelBinder(WindowBinder& owner, Label& label) : ControlBinder(owner, label) {}
@@ -126,9 +111,8 @@ class LabelBinder : public ControlBinder {
 
     void ApplyFont() override { RequestFit(); }
 
-    // The face, size and wrapping that show the caption within the label. The layout was made for a narrower
-    // face: a long text takes the reading face where it fits, a one-line label that cannot show two lines
-    // does not wrap, and a caption too big for its label steps down a pixel or two rather than lose its end.
+    // The face, size and wrapping that show the caption within the label (platform/text_faces chooses the
+    // face); a one-line label that cannot show two lines does not wrap.
     void Fit() override {
         const Label& label = Model();
         const QString& text = full_;
@@ -159,27 +143,16 @@ class LabelBinder : public ControlBinder {
             // No text is less high than a letter of the face on each of its lines (a line is as high as the
             // face whatever it holds, and wrapping only adds lines); worked out from the metrics, this shapes
             // nothing, and a reading face that does not fit is never loaded for Arabic letters.
-            if (LinesHeight(font, FilledLines(text)) > room) return false;
+            if (LinesHeight(font, FilledLines(label.Caption())) > room) return false;
             return metrics.boundingRect(box, flags, text).height() <= room;
         };
-        QFont chosen = control;
-        bool fitted = false;
-        if (IsLongText(label.Caption())) {
-            const QFont reading = ToQFont(label.GetFont(), FontRole::LongText, zoom);
-            fitted = fits(reading);
-            if (fitted) chosen = reading;
-        }
-        if (!fitted && !fits(chosen)) {
-            // A wrapped text has more lines to lose than a one-line caption has width: one pixel at most.
-            // The last step is taken whether it fits or not.
-            const int steps = multiLine ? 1 : 2;
-            for (int step = 1; step <= steps; ++step) {
-                QFont smaller = control;
-                smaller.setPixelSize(control.pixelSize() - step);
-                chosen = smaller;
-                if (step == steps || fits(smaller)) break;
-            }
-        }
+        const auto faceOf = [&](const CaptionFace& face) {
+            QFont font = face.role == FontRole::Control ? control : ToQFont(label.GetFont(), face.role, zoom);
+            if (face.pixelsLess != 0) font.setPixelSize(font.pixelSize() - face.pixelsLess);
+            return font;
+        };
+        const QFont chosen = faceOf(ChooseCaptionFace(
+            label.Caption(), multiLine, [&](const CaptionFace& face) { return fits(faceOf(face)); }));
         label_->setWordWrap(multiLine);
         label_->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
         if (label_->font() != chosen) label_->setFont(chosen);

@@ -199,8 +199,7 @@ class TextBoxBinder : public ControlBinder {
     }
 
     void ApplyFont() override {
-        Widget()->setFont(
-            ToQFont(Model().GetFont(), multiLine_ ? FontRole::LongText : FontRole::Control, Zoom()));
+        Widget()->setFont(ToQFont(Model().GetFont(), TextBoxFontRole(Model()), Zoom()));
         ApplyCut();
     }
 

@@ -8,10 +8,6 @@
 
 namespace zanbarud {
 
-// The long reading texts, which a label shows in the reading face where it fits: a caption with line
-// breaks or a long one.
-bool IsLongText(std::string_view text);
-
 // Where a label's text lies inside its box: the margins of platform/label_layout at the zoom, and the border,
 // which is drawn over the label's edge, on every side. Qt draws a wrapped right-to-left line that ends in a
 // space one space further left, past the box: the wider left margin of wrapped lines keeps its end visible.
@@ -24,8 +20,9 @@ int DescentBeyondLines(const QFont& font);
 // The height a wrapped, bordered label needs to show a text, laid out as the label binder lays it out: the
 // faces it may choose for the text, its margins, its word wrap, at the 100 % the windows are laid out at.
 class QtTextMeasure : public TextMeasure {
-  public:
-    double WrappedTextHeight(std::string_view text, const Font& font, double width) const override;
+  protected:
+    double FaceTextHeight(std::string_view text, const Font& font, FontRole role,
+                          double width) const override;
 };
 
 }  // namespace zanbarud

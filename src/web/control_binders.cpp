@@ -10,11 +10,13 @@
 #include "platform/amount_rows.hpp"
 #include "platform/controls.hpp"
 #include "platform/label_layout.hpp"
+#include "platform/text_faces.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/list_rows.hpp"
 #include "web/style.hpp"
 #include "web/web_binding.hpp"
 #include "web/web_services.hpp"
+#include "web/web_text_measure.hpp"
 
 namespace zanbarud::web {
 namespace {
@@ -36,14 +38,23 @@ class LabelBinder : public ControlBinder {
     LabelBinder(WindowBinder& owner, Label& label) : ControlBinder(owner, label), label_(label) {}
     // A figure cell takes the focus, so that Ctrl+C copies it as the desktop's keyboard does.
     bool TakesFocus() const override { return HasAccessibleHeading(label_) && label_.OnDblClick; }
+    // Only a long text was measured in the reading face, which comes after the first screen.
+    void FacesLoaded() override {
+        if (!Created() || !IsLongText(label_.Caption())) return;
+        fontApplied_ = false;
+        ApplyLines();
+    }
 
   protected:
     void CreateElement(int parent) override {
         Make(parent, "div", "zw-label", "label");
         if (TakesFocus()) SetAttribute(element_, "tabindex", "-1");
+        laidOut_ = false;
+        fontApplied_ = false;
     }
     void Apply(Property property) override {
-        ControlBinder::Apply(property);
+        // A label's face depends on its caption as well (ApplyLines).
+        if (property != Property::Font) ControlBinder::Apply(property);
         if (property == Property::Text) SetText(element_, label_.Caption());
         if (property == Property::BackColor || property == Property::Style) {
             SetStyle(element_, "background-color",
@@ -53,20 +64,56 @@ class LabelBinder : public ControlBinder {
             SetStyle(element_, "text-align", AlignmentCss(label_.TextAlignment()));
             SetClass(element_, "zw-border", label_.Border() == BorderStyle::FixedSingle);
         }
-        if (property == Property::Style || property == Property::Geometry || property == Property::Font) {
+        if (property == Property::Style || property == Property::Geometry || property == Property::Font ||
+            property == Property::Text) {
             ApplyLines();
         }
     }
-    // Wrapped lines from the top or one line centred, and the text's margins, as the desktop lays it out.
+    // Wrapped lines from the top or one line centred, and the text's margins, as the desktop lays it out; the
+    // face that shows the caption within the label (platform/text_faces chooses it).
     void ApplyLines() {
         const int height = static_cast<int>(std::lround(Pixels(label_.Height())));
-        const bool lines =
-            LabelShowsLines(label_, height, ControlFaceLinePixels(FontPixels(label_.GetFont().size)));
-        SetClass(element_, "zw-wrap", lines);
+        const Font& font = label_.GetFont();
+        const int pixels = FontPixels(font.size);
+        const bool lines = LabelShowsLines(label_, height, ControlFaceLinePixels(pixels));
         const TextMargins margins = LabelTextMarginsFor(lines);
-        SetStyle(element_, "padding",
-                 CssPixels(margins.top) + " " + CssPixels(margins.right) + " " + CssPixels(margins.bottom) +
-                     " " + CssPixels(margins.left));
+        if (lines != lines_ || !laidOut_) {
+            SetClass(element_, "zw-wrap", lines);
+            SetStyle(element_, "padding",
+                     CssPixels(margins.top) + " " + CssPixels(margins.right) + " " +
+                         CssPixels(margins.bottom) + " " + CssPixels(margins.left));
+        }
+        lines_ = lines;
+        laidOut_ = true;
+        const int border = label_.Border() == BorderStyle::FixedSingle ? 1 : 0;
+        // A control's properties come one by one as it is made: its face is chosen once for them.
+        FitInputs inputs{label_.Caption(), label_.Width(), height, font, lines, border};
+        if (fontApplied_ && inputs == fitted_) return;
+        fitted_ = std::move(inputs);
+        const double width = std::round(Pixels(label_.Width())) - margins.left - margins.right - 2 * border;
+        const int inside = height - margins.top - margins.bottom - 2 * border;
+        const std::string& caption = label_.Caption();
+        const auto fits = [&](const CaptionFace& face) {
+            const int size = pixels - face.pixelsLess;
+            const int line = FaceLinePixels(face.role, size);
+            if (!lines) {
+                if (caption.find_first_of("\r\n") != std::string::npos) return false;
+                return FaceInkPixels(face.role, size) <= inside &&
+                       TextWidth(caption, face.role, size, font.bold) <= width;
+            }
+            // No text is less high than a line of the face on each of its lines: worked out from the metrics,
+            // this measures nothing.
+            const int room = inside - (FaceInkPixels(face.role, size) - line);
+            if (FilledLines(caption) * line > room) return false;
+            return WrappedLineCount(caption, std::max(1.0, width), face.role, size, font.bold) * line <= room;
+        };
+        const CaptionFace face = ChooseCaptionFace(caption, lines, fits);
+        if (!(face == face_) || !(font == font_) || !fontApplied_) {
+            ApplyFont(element_, font, face.role, face.pixelsLess);
+            face_ = face;
+            font_ = font;
+            fontApplied_ = true;
+        }
     }
     void OnGesture(Gesture gesture, int a, int b, std::string_view text) override {
         if (gesture == Gesture::Copy) {
@@ -83,6 +130,22 @@ class LabelBinder : public ControlBinder {
 
   private:
     Label& label_;
+    struct FitInputs {
+        std::string caption;
+        double width = 0;
+        int height = 0;
+        Font font;
+        bool lines = false;
+        int border = 0;
+        friend bool operator==(const FitInputs&, const FitInputs&) = default;
+    };
+    // What the element shows now, so that a new caption of the same face changes nothing else.
+    FitInputs fitted_;
+    bool laidOut_ = false;
+    bool lines_ = false;
+    bool fontApplied_ = false;
+    CaptionFace face_;
+    Font font_;
 };
 
 class TextBoxBinder : public ControlBinder {

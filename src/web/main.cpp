@@ -49,6 +49,10 @@ EMSCRIPTEN_KEEPALIVE void zw_answer(int code) {
     }
     web::Flush();
 }
+EMSCRIPTEN_KEEPALIVE void zw_faces_loaded() {
+    if (page != nullptr) page->binding.FacesLoaded();
+    web::Flush();
+}
 EMSCRIPTEN_KEEPALIVE void zw_frame(double now) {
     if (page != nullptr) {
         page->binding.Frame(now);

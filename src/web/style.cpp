@@ -49,32 +49,50 @@ std::string CssPixels(double pixels, int decimals) {
 // By the control's kind rather than a dynamic_cast: every element asks as it is made, and a dynamic_cast
 // that fails searches the control's whole class hierarchy at run time.
 FontRole FontRoleOf(const Control& control) {
-    return control.Kind() == ControlKind::TextBox && static_cast<const TextBox&>(control).MultiLine()
-               ? FontRole::LongText
-               : FontRole::Control;
+    return control.Kind() == ControlKind::TextBox ? TextBoxFontRole(static_cast<const TextBox&>(control))
+                                                  : FontRole::Control;
 }
 
 namespace {
-// The bundled Noto Sans Arabic UI's ascent and descent, in its units of 1000 to the em.
-constexpr double kControlFaceAscent = 1069.0 / 1000;
-constexpr double kControlFaceDescent = 293.0 / 1000;
+// The bundled faces' ascent and descent, in their units of 1000 to the em: both stand as tall above the
+// line, and the reading face's tails reach more than twice as far below it.
+struct FaceMetrics {
+    double ascent;
+    double descent;
+};
+constexpr FaceMetrics kControlFace{1069.0 / 1000, 293.0 / 1000};
+constexpr FaceMetrics kReadingFace{1069.0 / 1000, 634.0 / 1000};
+
+const FaceMetrics& MetricsOf(FontRole role) {
+    return role == FontRole::LongText ? kReadingFace : kControlFace;
+}
 }  // namespace
 
-int ControlFaceLinePixels(int pixels) {
-    return static_cast<int>(std::lround(kControlFaceAscent * pixels) +
-                            std::lround(kControlFaceDescent * pixels));
+int FaceLinePixels(FontRole role, int pixels) {
+    const FaceMetrics& face = MetricsOf(role);
+    return static_cast<int>(std::lround(face.ascent * pixels) + std::lround(face.descent * pixels));
 }
 
-int ControlFaceInkPixels(int pixels) {
-    return static_cast<int>(std::ceil(kControlFaceAscent * pixels) + std::ceil(kControlFaceDescent * pixels));
+int FaceInkPixels(FontRole role, int pixels) {
+    const FaceMetrics& face = MetricsOf(role);
+    return static_cast<int>(std::ceil(face.ascent * pixels) + std::ceil(face.descent * pixels));
 }
 
 int FontPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 
-void ApplyFont(int element, const Font& font, FontRole role) {
-    const char* family = role == FontRole::LongText ? kTextFontFamily : kControlFontFamily;
-    SetStyle(element, "font-family", std::string("\"") + family + "\", sans-serif");
-    SetStyle(element, "font-size", std::to_string(FontPixels(font.size)) + "px");
+namespace {
+// The reading face reaches the page once the first screen is painted (runtime.js sets the variable then):
+// until it is there, a text box that reads in it shows the control face, rather than fetch it early.
+std::string FamilyCss(FontRole role) {
+    const std::string control = std::string("\"") + kControlFontFamily + "\"";
+    if (role == FontRole::Control) return control + ", sans-serif";
+    return "var(--zw-reading-face, " + control + "), sans-serif";
+}
+}  // namespace
+
+void ApplyFont(int element, const Font& font, FontRole role, int pixelsLess) {
+    SetStyle(element, "font-family", FamilyCss(role));
+    SetStyle(element, "font-size", std::to_string(FontPixels(font.size) - pixelsLess) + "px");
     SetStyle(element, "font-weight", font.bold ? "bold" : "normal");
     SetStyle(element, "text-decoration", font.underline ? "underline" : "none");
 }

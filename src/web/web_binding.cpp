@@ -584,6 +584,12 @@ void WebBinding::Gesture(int element, int kind, int a, int b, const char* text) 
     Announce();
 }
 
+void WebBinding::FacesLoaded() {
+    for (const auto& [element, binder] : byElement_) {
+        if (binder->Alive()) binder->FacesLoaded();
+    }
+}
+
 void WebBinding::Frame(double nowMs) {
     const double elapsed = lastFrame_ < 0 ? 0 : nowMs - lastFrame_;
     lastFrame_ = nowMs;

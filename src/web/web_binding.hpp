@@ -53,6 +53,8 @@ class ControlBinder {
     virtual bool NativeRole() const { return false; }
     // The element that takes the focus (the field inside a check box's label, say).
     virtual int FocusElement() const { return element_; }
+    // The page has loaded a face it had not: what was laid out without it is laid out again.
+    virtual void FacesLoaded() {}
 
   protected:
     virtual void CreateElement(int parentElement) = 0;
@@ -149,6 +151,7 @@ class WebBinding {
     // From the page.
     void Gesture(int element, int kind, int a, int b, const char* text);
     void Frame(double nowMs);
+    void FacesLoaded();
 
     void Register(int element, ControlBinder* binder) { byElement_[element] = binder; }
     void Unregister(int element) { byElement_.erase(element); }

@@ -10,22 +10,23 @@
 #include "web/style.hpp"
 
 // clang-format off
-EM_JS(double, zw_text_width, (const char* text, int pixels, int bold), {
-    return ZW.textWidth(UTF8ToString(text), pixels, bold);
+EM_JS(double, zw_text_width, (const char* text, int face, int pixels, int bold), {
+    return ZW.textWidth(UTF8ToString(text), face, pixels, bold);
 });
 // clang-format on
 
 namespace zanbarud::web {
-namespace {
 
-double Width(const std::string& text, int pixels, bool bold) {
-    return zw_text_width(text.c_str(), pixels, bold);
+double TextWidth(std::string_view text, FontRole role, int pixels, bool bold) {
+    return zw_text_width(std::string(text).c_str(), role == FontRole::LongText ? 1 : 0, pixels, bold ? 1 : 0);
 }
+
+namespace {
 
 // The lines a paragraph takes in `room` pixels, broken after spaces as the page breaks a wrapped caption: a
 // word goes on the line while the line with it fits, spaces that end a line hang past it, and a word wider
 // than the whole line takes one line of its own.
-int WrappedLines(std::string_view paragraph, double room, int pixels, bool bold) {
+int WrappedLines(std::string_view paragraph, double room, FontRole role, int pixels, bool bold) {
     int lines = 1;
     std::string line;
     std::size_t start = 0;
@@ -35,7 +36,7 @@ int WrappedLines(std::string_view paragraph, double room, int pixels, bool bold)
         const std::size_t next = paragraph.find_first_not_of(' ', end);
         const std::string_view word = paragraph.substr(start, end - start);
         std::string longer = line + std::string(word);
-        if (!line.empty() && Width(longer, pixels, bold) > room + 0.01) {
+        if (!line.empty() && TextWidth(longer, role, pixels, bold) > room + 0.01) {
             ++lines;
             longer = std::string(word);
         }
@@ -49,24 +50,29 @@ int WrappedLines(std::string_view paragraph, double room, int pixels, bool bold)
 
 }  // namespace
 
-double WebTextMeasure::WrappedTextHeight(std::string_view text, const Font& font, double width) const {
+int WrappedLineCount(std::string_view text, double room, FontRole role, int pixels, bool bold) {
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines += WrappedLines(text.substr(start, end - start), room, role, pixels, bold);
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+double WebTextMeasure::FaceTextHeight(std::string_view text, const Font& font, FontRole role,
+                                      double width) const {
     const int pixels = FontPixels(font.size);
     const TextMargins margins = LabelTextMarginsFor(true);
     constexpr int kBorder = 1;
     const double room = std::max(1.0, std::floor(width / 15.0) - margins.left - margins.right - 2 * kBorder);
-    int lines = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view paragraph = text.substr(start, end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-        lines += WrappedLines(paragraph, room, pixels, font.bold);
-        start = end + 1;
-    }
+    const int lines = WrappedLineCount(text, room, role, pixels, font.bold);
     // The last line's dots below the line reach the face's whole descent.
-    const int line = ControlFaceLinePixels(pixels);
-    const int height = lines * line + (ControlFaceInkPixels(pixels) - line);
+    const int line = FaceLinePixels(role, pixels);
+    const int height = lines * line + (FaceInkPixels(role, pixels) - line);
     return (height + margins.top + margins.bottom + 2 * kBorder) * 15.0;
 }
 

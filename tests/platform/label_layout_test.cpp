@@ -38,5 +38,26 @@ TEST(LabelLayout, TwoLinesTallAndFreeToWrapShowsLinesFromTheTop) {
     }
 }
 
+TEST(LabelLayout, FilledLinesCountsLinesWithTextWhateverTheLineBreak) {
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"", 0},
+        {"سطر", 1},
+        {"سطر\r\nسطر", 2},
+        // A CR LF is one break, not two: no empty line between.
+        {"أ\r\nب\r\nج", 3},
+        {"أ\nب", 2},
+        {"أ\rب", 2},
+        // Empty lines hold nothing, at the end as between.
+        {"أ\r\n\r\nب\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FilledLines(c.text), c.lines);
+    }
+}
+
 }  // namespace
 }  // namespace zanbarud

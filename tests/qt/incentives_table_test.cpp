@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -84,6 +85,27 @@ TEST_F(IncentivesTableTest, EveryRowEndsUnderItsTallestText) {
     for (const auto& [where, room] : leastRoom) {
         EXPECT_LT(room, line) << "the line ending at y = " << where.second << " of " << where.first->Name()
                               << " stands " << room << " px over its tallest text";
+    }
+}
+
+TEST_F(IncentivesTableTest, LongTextsTakeTheReadingFaceWhereTheirLinesFit) {
+    // The same rows as the browser test's (tests/web/browser_test.py): the page shows them alike.
+    const struct {
+        const char* cell;
+        const char* family;
+    } rows[] = {
+        {"Conditions1(0)", kTextFontFamily},     {"RowName(1)", kTextFontFamily},
+        {"Beneficiaries12(1)", kTextFontFamily}, {"Amount1(0)", kControlFontFamily},
+        {"RowName(2)", kControlFontFamily},
+    };
+    const std::vector<Cell> cells = Cells();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cell);
+        const auto found = std::find_if(cells.begin(), cells.end(),
+                                        [&](const Cell& cell) { return cell.control->Name() == row.cell; });
+        ASSERT_NE(found, cells.end());
+        ASSERT_NE(found->widget, nullptr);
+        EXPECT_EQ(found->widget->font().family(), QString(row.family));
     }
 }
 

@@ -65,6 +65,7 @@ class Page:
         self.problems = []
         self.checks = 0
         self.places = False
+        self.first_visit = True
 
     def open(self):
         self.driver.get(self.address)
@@ -389,6 +390,45 @@ def check_picture_corner(page, name):
         page.problems.append(f"{name} shows {seen} at its corner, not the window's {back}")
 
 
+# The face the desktop shows these texts in (tests/qt/incentives_table_test.cpp holds the incentives table's):
+# a long text in the reading face where its lines fit the cell, else, as the about window's note, in the
+# control face.
+READING_FACE, CONTROL_FACE = "Noto Naskh Arabic", "Noto Sans Arabic UI"
+LABEL_FACES = {
+    "form2_about": [("Form2.Label4", CONTROL_FACE), ("Form2.Label7", CONTROL_FACE)],
+    "form4_incentives": [("Form4.Conditions1(0)", READING_FACE), ("Form4.RowName(1)", READING_FACE),
+                         ("Form4.Beneficiaries12(1)", READING_FACE), ("Form4.Amount1(0)", CONTROL_FACE),
+                         ("Form4.RowName(2)", CONTROL_FACE)],
+}
+
+
+def check_faces(page, shot):
+    """The texts in the faces the desktop shows them in, the faces loaded."""
+    for name, face in LABEL_FACES.get(shot, []):
+        page.checks += 1
+        seen = page.driver.execute_script("""
+            var style = getComputedStyle(arguments[0]);
+            var font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+            return [style.fontFamily.split(',')[0].replace(/"/g, ''), document.fonts.check(font)];""",
+                                          page.element(name))
+        if seen != [face, True]:
+            page.problems.append(f"{name} is shown in {seen[0]} (loaded: {seen[1]}), not in {face}")
+
+
+def check_first_visit(page):
+    """On a first visit the reading face is not fetched before the main window's first paint, which has no
+    text in it. (Later visits take it from the browser's memory at once, for nothing.)"""
+    page.checks += 1
+    early = page.driver.execute_script("""
+        var paint = performance.getEntriesByName('first-contentful-paint')[0];
+        return performance.getEntriesByType('resource').filter(function (e) {
+            return /NotoNaskh/.test(e.name) && (!paint || e.startTime < paint.startTime); }).map(function (e) {
+            return e.name.split('/').pop() + ' at ' + Math.round(e.startTime) + ' ms, the first paint at ' +
+                (paint ? Math.round(paint.startTime) : 'none'); });""")
+    if early:
+        page.problems.append(f"the reading face is fetched before the first paint: {early}")
+
+
 # The tables' context menus as the desktop gives them (ui/table_menu): None stands for the separator.
 LADDER_MENU = ["معاينة قبل الطباعة", "حفظ كملف PDF", "نسخ السلم", None, "المسار الوظيفي والبحث بالراتب"]
 CAREER_TABLE_MENU = ["معاينة قبل الطباعة", "حفظ كملف PDF", "نسخ الجدول"]
@@ -447,6 +487,9 @@ def failed_requests(driver):
 
 def play(page, script, expected, shots, session):
     page.open()
+    if page.first_visit:
+        check_first_visit(page)
+        page.first_visit = False
     prints = expected_prints(expected)
     answers = []
     for line in script.read_text(encoding="utf-8").splitlines():
@@ -532,6 +575,7 @@ def main():
                     page.problems = []
                     check_frames(page)
                     check_labels(page)
+                    check_faces(page, shot)
                     if shot == "form4_incentives":
                         check_picture_corner(page, "Form4.tab_Image1(1)")
                     # The window just opened has the keyboard's focus, on one of its own controls.

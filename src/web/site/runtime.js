@@ -86,12 +86,35 @@ var ZW = {
     return ZW.size;
   },
 
-  // The width of a line of text in the control face, for the page's text measure (web_text_measure.cpp).
-  textWidth: function (text, pixels, bold) {
+  // The faces by the numbers web_text_measure.cpp gives them: the control face and the reading face.
+  FACES: ['"Noto Sans Arabic UI"', '"Noto Naskh Arabic"'],
+  // The width of a line of text in a face, for the page's text measure (web_text_measure.cpp). The reading
+  // face is not loaded before the first screen is shown (loadReadingFace); until it is there, a text in it
+  // measures wider than any line, and the module lays such texts out again once it has come.
+  textWidth: function (text, face, pixels, bold) {
+    var font = (bold ? "bold " : "") + pixels + "px " + ZW.FACES[face];
+    if (face && !ZW.readingFace) {
+      ZW.readingFaceAwaited = true;
+      if (ZW.painted) ZW.loadReadingFace();
+      return Infinity;
+    }
     if (!ZW.measure) ZW.measure = document.createElement("canvas").getContext("2d");
-    ZW.measure.font = (bold ? "bold " : "") + pixels + 'px "Noto Sans Arabic UI", sans-serif';
+    ZW.measure.font = font + ", sans-serif";
     ZW.measure.direction = "rtl";
     return ZW.measure.measureText(text).width;
+  },
+  // The reading face, for the long texts of the secondary windows and the notes: fetched once the first
+  // screen is painted, so that it does not compete with it, when the page is idle or as soon as a text asks
+  // for it, so that it is there before a window that needs it opens.
+  loadReadingFace: function () {
+    if (ZW.readingFaceLoading) return;
+    ZW.readingFaceLoading = true;
+    Promise.all([document.fonts.load("11px " + ZW.FACES[1]), document.fonts.load("bold 11px " + ZW.FACES[1])])
+      .then(function () {
+        ZW.readingFace = true;
+        document.documentElement.style.setProperty("--zw-reading-face", ZW.FACES[1]);
+        if (ZW.readingFaceAwaited) Module._zw_faces_loaded();
+      }, function () {});
   },
   // A caption: CR LF breaks the line as on the desktop.
   setText: function (id, text) {
@@ -113,6 +136,10 @@ var ZW = {
   firstScreenShown: function () {
     ZW.shown = true;
     if (ZW.firstFocus) ZW.focus(ZW.firstFocus);
+    ZW.afterFirstPaint(function () {
+      ZW.painted = true;
+      ZW.whenIdle(ZW.loadReadingFace);
+    });
     ZW.keepOffline();
   },
 
@@ -412,6 +439,24 @@ Module["preRun"] = [function () {
   addRunDependency("page");
   document.addEventListener("DOMContentLoaded", function () { removeRunDependency("page"); });
 }];
+
+// Once the browser has painted the first screen (its first contentful paint, which may come frames after the
+// module has built it), or after three seconds where it does not tell.
+ZW.afterFirstPaint = function (task) {
+  var done = false, once = function () { if (!done) { done = true; task(); } };
+  if (performance.getEntriesByName("first-contentful-paint").length) return once();
+  setTimeout(once, 3000);
+  try {
+    new PerformanceObserver(function (list) {
+      if (list.getEntriesByName("first-contentful-paint").length) once();
+    }).observe({ type: "paint", buffered: true });
+  } catch (error) {}
+};
+// Once the page has loaded, and then when the browser has nothing else to do.
+ZW.whenIdle = function (task) {
+  var idle = function () { (window.requestIdleCallback || setTimeout)(task); };
+  if (document.readyState === "complete") idle(); else window.addEventListener("load", idle);
+};
 
 // The service worker that keeps the page working offline after its first visit, registered once the first
 // screen is shown and the page has loaded: installing fetches every file of the site, which would compete
