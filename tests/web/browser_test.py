@@ -429,6 +429,39 @@ def check_first_visit(page):
         page.problems.append(f"the reading face is fetched before the first paint: {early}")
 
 
+FOCUS_COLOUR = (235, 110, 0)  # ui/focus_mark
+
+
+def check_focus_mark(page, name):
+    """The focus mark round a field with rounded corners is the desktop's square ring: its four corners are
+    of the mark's colour, and the pixel between it and the field is not."""
+    field = page.element(name)
+    field.click()
+    page.settle()
+    box = page.driver.execute_script(
+        "var r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height];", field)
+    margin = 6
+    shot = page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+        "x": box[0] - margin, "y": box[1] - margin, "width": box[2] + 2 * margin, "height": box[3] + 2 * margin,
+        "scale": 1}})
+    png = base64.b64decode(shot["data"])
+    rows, width, channels = png_rows(png), int.from_bytes(png[16:20], "big"), {2: 3, 6: 4}[png[25]]
+    pixel = lambda x, y: tuple(rows[y][x * channels:x * channels + 3])
+    near = lambda c: sum(abs(a - b) for a, b in zip(c, FOCUS_COLOUR)) < 60
+    marked = [(x, y) for y in range(len(rows)) for x in range(width) if near(pixel(x, y))]
+    page.checks += 1
+    if not marked:
+        page.problems.append(f"no focus mark round {name}")
+        return
+    left, right = min(x for x, _ in marked), max(x for x, _ in marked)
+    top, bottom = min(y for _, y in marked), max(y for _, y in marked)
+    corners = [pixel(x, y) for x, y in [(left, top), (right, top), (left, bottom), (right, bottom)]]
+    if not all(near(c) for c in corners):
+        page.problems.append(f"the focus mark round {name} has round corners: {corners}")
+    if near(pixel(margin - 1, len(rows) // 2)):
+        page.problems.append(f"the focus mark touches {name}")
+
+
 # The tables' context menus as the desktop gives them (ui/table_menu): None stands for the separator.
 LADDER_MENU = ["معاينة قبل الطباعة", "حفظ كملف PDF", "نسخ السلم", None, "المسار الوظيفي والبحث بالراتب"]
 CAREER_TABLE_MENU = ["معاينة قبل الطباعة", "حفظ كملف PDF", "نسخ الجدول"]
@@ -576,6 +609,8 @@ def main():
                     check_frames(page)
                     check_labels(page)
                     check_faces(page, shot)
+                    if shot == "form1":
+                        check_focus_mark(page, "Text16")
                     if shot == "form4_incentives":
                         check_picture_corner(page, "Form4.tab_Image1(1)")
                     # The window just opened has the keyboard's focus, on one of its own controls.
