@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -119,6 +120,7 @@ class Walk {
     void Run() {
         Form1& form1 = program_.MainWindow();
         Save(form1, QStringLiteral("form1"));
+        SaveTableMenu(form1, "List3(1)", QStringLiteral("form1_ladder_menu"));
         // The hover frames: over an icon of the right-hand panel, then over a panel button.
         Hover(form1, "Image5");
         Hover(form1, "Option1(0)");
@@ -160,6 +162,7 @@ class Walk {
             Spin(100);
             Click(*form6, "Command1");
             Save(*form6, QStringLiteral("form6_career"));
+            SaveTableMenu(*form6, "List2(1)", QStringLiteral("form6_table_menu"));
             Click(*form6, "Option1(1)");
             static_cast<TextBox*>(form6->Find("Text2"))->SetText("40");
             Spin(100);
@@ -218,6 +221,27 @@ class Walk {
 
     // The print icon's question as the desktop's message box asks it, with Qt's Arabic buttons: the walk's
     // own boxes are the recording fakes, so the question they recorded is asked again on the real box.
+    // A table's context menu, opened as a right click on the control opens it, then closed unchosen.
+    void SaveTableMenu(Window& window, const char* control, const QString& name) {
+        auto* list = qobject_cast<QListWidget*>(WidgetOf(window, control));
+        if (list == nullptr) {
+            std::fprintf(stderr, "no list: %s\n", control);
+            return;
+        }
+        emit list->customContextMenuRequested(QPoint(list->width() / 2, 20));
+        Spin(300);
+        auto* menu = list->findChild<QMenu*>(QStringLiteral("LadderMenu"));
+        if (menu == nullptr || !menu->isVisible()) {
+            std::fprintf(stderr, "not shown: the menu of %s\n", control);
+            return;
+        }
+        const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
+        menu->grab().save(path);
+        std::printf("%s\n", qPrintable(path));
+        menu->close();
+        Spin(100);
+    }
+
     void SaveQuestion(Form1& form1) {
         fakes_.messages.QueueAnswer(false);
         Click(form1, "Image5");

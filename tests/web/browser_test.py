@@ -484,9 +484,40 @@ def choose(page, menu, text):
     page.settle(0.3)
 
 
+def check_menu_keys(page, element):
+    """A menu opens as the desktop's, to the left of the pointer (the element's middle), no entry chosen; the
+    arrow keys choose among its entries and Esc closes it, the focus back on the table."""
+    _, menu = open_table_menu(page, element)
+    page.checks += 1
+    if menu is None:
+        page.problems.append("no menu opens on the ladder")
+        return
+    where = page.driver.execute_script("""
+        var m = arguments[0].getBoundingClientRect(), e = arguments[1].getBoundingClientRect();
+        return [m.right - (e.left + e.width / 2), m.top - (e.top + e.height / 2)];""", menu, element)
+    if max(abs(where[0]), abs(where[1])) > 1:
+        page.problems.append(f"the menu's top right-hand corner stands {where} from the pointer")
+    chosen = lambda: page.driver.execute_script(
+        "var c = document.querySelector('.zw-menu .zw-chosen'); return c && c.textContent;")
+    seen = [chosen()]
+    for key in [Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.ARROW_UP]:
+        ActionChains(page.driver).send_keys(key).perform()
+        seen.append(chosen())
+    commands = [e for e in LADDER_MENU if e is not None]
+    if seen != [None, commands[0], commands[1], commands[0], commands[-1]]:
+        page.problems.append(f"the arrow keys choose {seen} in the ladder's menu")
+    ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
+    page.settle()
+    if page.driver.find_elements(By.CSS_SELECTOR, ".zw-menu"):
+        page.problems.append("Esc leaves the menu open")
+    elif page.driver.execute_script("return document.activeElement !== arguments[0]", element):
+        page.problems.append("the focus is not back on the ladder once its menu is closed")
+
+
 def check_table_menus(page):
     """The ladder's menu opens the career window; a table of that window has its own menu, which prints."""
     page.open()
+    check_menu_keys(page, page.element("List3(1)"))
     entries, menu = open_table_menu(page, page.element("List3(1)"))
     if entries != LADDER_MENU:
         page.problems.append(f"the ladder's menu holds {entries!r}, the windows give it {LADDER_MENU!r}")

@@ -89,7 +89,7 @@ var ZW = {
   // The faces by the numbers web_text_measure.cpp gives them: the control face and the reading face.
   FACES: ['"Noto Sans Arabic UI"', '"Noto Naskh Arabic"'],
   // The width of a line of text in a face, for the page's text measure (web_text_measure.cpp). The reading
-  // face is not loaded before the first screen is shown (loadReadingFace); until it is there, a text in it
+  // face is not loaded before the first screen is painted (loadReadingFace); until it is there, a text in it
   // measures wider than any line, and the module lays such texts out again once it has come.
   textWidth: function (text, face, pixels, bold) {
     var font = (bold ? "bold " : "") + pixels + "px " + ZW.FACES[face];
@@ -307,14 +307,16 @@ var ZW = {
   },
 
   // A table's context menu: an empty label is a separator; the chosen command comes back as a gesture of
-  // the list it was opened on, numbered among the commands alone.
+  // the list it was opened on, numbered among the commands alone. As the desktop's, it opens with no entry
+  // chosen; the pointer or the arrow keys choose one, Enter runs it, Esc closes the menu and gives the focus
+  // back.
   tableMenu: function (id, labels) {
     var e = ZW.nodes[id];
     e.addEventListener("contextmenu", function (event) {
       event.preventDefault();
       ZW.closeMenu();
       var menu = document.createElement("div");
-      menu.className = "zw-menu"; menu.setAttribute("role", "menu"); menu.dir = "rtl";
+      menu.className = "zw-menu"; menu.setAttribute("role", "menu"); menu.dir = "rtl"; menu.tabIndex = -1;
       var index = 0;
       labels.forEach(function (label) {
         if (label === "") {
@@ -324,18 +326,58 @@ var ZW = {
           return;
         }
         var item = document.createElement("button"), command = index++;
-        item.type = "button"; item.setAttribute("role", "menuitem"); item.textContent = label;
+        item.type = "button"; item.setAttribute("role", "menuitem"); item.textContent = label; item.tabIndex = -1;
         item.addEventListener("click", function () { ZW.closeMenu(); ZW.send(id, ZW.G.menu, command); });
+        item.addEventListener("mousemove", function () { ZW.chooseMenuItem(item); });
         menu.appendChild(item);
       });
-      menu.style.left = event.clientX + "px"; menu.style.top = event.clientY + "px";
+      menu.addEventListener("mouseleave", function () { ZW.chooseMenuItem(null); });
+      menu.addEventListener("keydown", ZW.menuKey);
       document.body.appendChild(menu);
+      ZW.placeMenu(menu, event.clientX, event.clientY);
       ZW.menu = menu;
-      menu.firstChild.focus();
-      menu.addEventListener("keydown", function (k) { if (k.key === "Escape") ZW.closeMenu(); });
+      ZW.menuReturn = document.activeElement;
+      menu.focus();
     });
   },
-  closeMenu: function () { if (ZW.menu) { ZW.menu.remove(); ZW.menu = null; } },
+  // The menu's right-hand edge at the pointer, as a right-to-left desktop opens it, or its left-hand edge
+  // where there is no room on the left; above the pointer where there is none below; always in view.
+  placeMenu: function (menu, x, y) {
+    var width = menu.offsetWidth, height = menu.offsetHeight;
+    var viewWidth = document.documentElement.clientWidth, viewHeight = document.documentElement.clientHeight;
+    var left = x - width >= 0 ? x - width : x;
+    var top = y + height <= viewHeight ? y : y - height;
+    menu.style.left = Math.max(0, Math.min(left, viewWidth - width)) + "px";
+    menu.style.top = Math.max(0, Math.min(top, viewHeight - height)) + "px";
+  },
+  chooseMenuItem: function (item) {
+    if (!ZW.menu) return;
+    var chosen = ZW.menu.querySelector(".zw-chosen");
+    if (chosen === item) return;
+    if (chosen) chosen.classList.remove("zw-chosen");
+    if (item) { item.classList.add("zw-chosen"); item.focus(); } else ZW.menu.focus();
+  },
+  menuKey: function (event) {
+    var items = Array.prototype.slice.call(ZW.menu.querySelectorAll("[role=menuitem]"));
+    var at = items.indexOf(ZW.menu.querySelector(".zw-chosen"));
+    if (event.key === "ArrowDown") ZW.chooseMenuItem(items[(at + 1) % items.length]);
+    else if (event.key === "ArrowUp") ZW.chooseMenuItem(items[(at <= 0 ? items.length : at) - 1]);
+    else if (event.key === "Home") ZW.chooseMenuItem(items[0]);
+    else if (event.key === "End") ZW.chooseMenuItem(items[items.length - 1]);
+    else if ((event.key === "Enter" || event.key === " ") && at >= 0) items[at].click();
+    else if (event.key === "Escape" || event.key === "Tab") ZW.closeMenu();
+    else return;
+    event.preventDefault();
+    event.stopPropagation();
+  },
+  // The focus goes back to the table unless a click outside the menu has put it elsewhere.
+  closeMenu: function () {
+    if (!ZW.menu) return;
+    var back = ZW.menuReturn, focus = document.activeElement;
+    var held = !focus || focus === document.body || ZW.menu.contains(focus);
+    ZW.menu.remove(); ZW.menu = null; ZW.menuReturn = null;
+    if (held && back && back.isConnected) back.focus();
+  },
 
   // Services.
   messageBox: function (title, text, yesNo, yes, no, ok) {
