@@ -236,7 +236,11 @@ void WindowBinder::ApplyGeometry() {
     double top = Pixels(window_->Top());
     if (window_->Left() == 0) left = (ViewportWidth() - outerWidth) / 2;
     if (window_->Top() == 0) top = (ViewportHeight() - outerHeight) / 2;
-    SetStyle(element_, "left", CssPixels(std::max(0.0, left)));
+    // A window wider than the page (a secondary window on a phone) keeps its right-hand edge in view, where
+    // a right-to-left window starts; the page scrolls left to the rest of it (the only way a right-to-left
+    // page scrolls across), as it scrolls down to a window taller than it.
+    left = outerWidth > ViewportWidth() ? ViewportWidth() - outerWidth : std::max(0.0, left);
+    SetStyle(element_, "left", CssPixels(left));
     SetStyle(element_, "top", CssPixels(std::max(0.0, top)));
 }
 

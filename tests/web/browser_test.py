@@ -542,6 +542,25 @@ def check_table_menus(page):
         page.problems.append("the career table's preview prints nothing")
 
 
+def check_wide_window(page, window):
+    """A window wider than a phone's page shows its right-hand edge, where it starts, and the page scrolls
+    left to its left-hand edge."""
+    page.checks += 1
+    edges = page.driver.execute_script("""
+        var page = document.scrollingElement, w = document.querySelector('section[data-window=' + arguments[0] + ']');
+        var start = w.getBoundingClientRect();
+        page.scrollLeft = -page.scrollWidth;
+        var end = w.getBoundingClientRect();
+        page.scrollLeft = 0;
+        return [start.right, page.clientWidth, start.width, end.left];""", window)
+    right, view, width, left = edges
+    if width <= view:
+        page.problems.append(f"{window} ({width} pixels) is no wider than the phone's page ({view})")
+    elif abs(right - view) > 1 or abs(left) > 1:
+        page.problems.append(f"{window} shows its right-hand edge at {right} of {view} pixels, and its left-hand "
+                             f"one at {left} once scrolled")
+
+
 def failed_requests(driver):
     return driver.execute_script("""
         return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
@@ -665,6 +684,14 @@ def main():
                 driver.save_screenshot(str(shots / "form1_narrow.png"))
                 if narrow > 420:
                     failures.append(("narrow", [f"a phone's page starts {narrow} pixels wide"]))
+                page.problems = []
+                for shot, step in [("form3_misc_narrow", "click Label30"), ("form4_incentives_narrow", "click Label31")]:
+                    page.open()
+                    page.do(step, [])
+                    page.settle(0.5)
+                    driver.save_screenshot(str(shots / f"{shot}.png"))
+                    check_wide_window(page, "Form" + shot[4])
+                failures += [("narrow", page.problems)] if page.problems else []
                 errors = [f"console: {e}" for e in console_errors(driver)]
                 errors += [f"failed request: {r}" for r in failed_requests(driver)]
                 if errors:
