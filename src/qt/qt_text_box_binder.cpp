@@ -1,7 +1,7 @@
 // Text box: single-line as QLineEdit, multi-line as QPlainTextEdit. Typed characters go through the control's
 // key hook and never straight into the widget; everything else the widget edits by itself (Delete, a paste
-// from the menu or Ctrl+V, a drop, undo) reaches the control as the user's edit, whose new characters pass
-// the hook as typed ones.
+// from the menu, a drop, undo) reaches the control as the user's edit, whose new characters pass the hook
+// as typed ones.
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -64,15 +64,12 @@ class TextBoxBinder : public ControlBinder {
     TextBoxBinder(WindowBinder& owner, TextBox& box) : ControlBinder(owner, box) {}
 
     // Typed characters through the key hook. Returns false when the widget is to handle the key itself: keys
-    // without a character, the paste shortcut, and shortcut characters the hook let through (copy, cut).
+    // without a character, and shortcut characters the hook let through (copy, paste, cut).
     bool HandleKey(const QKeyEvent& event) {
         if (!Alive()) return false;
-        // The paste shortcut pastes, as the menu's Paste does: what it brings passes the hook as the widget's
-        // own edit, character by character, where its control character would be refused as a typed key.
-        if (event.matches(QKeySequence::Paste)) return false;
         QString text = event.text();
         if (event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier)) {
-            // Ctrl with a letter types that letter's control character (Ctrl+C is 3), which a filter
+            // Ctrl with a letter types that letter's control character (Ctrl+V is 22), which a filter
             // refuses; other Ctrl keys type nothing and are the widget's.
             const int key = event.key();
             if (key < Qt::Key_A || key > Qt::Key_Z) return false;

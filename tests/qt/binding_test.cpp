@@ -18,7 +18,6 @@
 #include <QTest>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/fakes.hpp"
@@ -300,31 +299,15 @@ TEST_F(BindingTest, PasteAndDropKeepWhatTypingWouldKeep) {
     EXPECT_EQ(ToQString(window.digits.Text()), digits->text());
 }
 
-// Ctrl+V pastes like the menu's Paste in every field: a figure goes in without a beep, and in a filtered
-// field what the filter refuses is dropped with its beep, where the shortcut itself is no refused key.
-TEST_F(BindingTest, PasteShortcutPastesAsTheMenuDoes) {
-    struct Case {
-        const char* field;
-        const char* clipboard;
-        std::string kept;
-        int beeps;
-    };
-    const Case cases[] = {
-        {"Text5", "77", "77", 0},
-        {"Text5", "1a2", "12", 1},
-        {"Text6", "77", "77", 0},
-    };
-    for (const Case& c : cases) {
-        window.digits.SetText("");
-        window.free.SetText("");
-        const int beepsBefore = fakes.beeper.Count();
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
-        QTest::keyClick(Widget<QLineEdit>(c.field), Qt::Key_V, Qt::ControlModifier);
-        const TextBox& box = std::string_view(c.field) == "Text5" ? window.digits : window.free;
-        EXPECT_EQ(box.Text(), c.kept) << c.field << " " << c.clipboard;
-        EXPECT_EQ(ToQString(box.Text()), Widget<QLineEdit>(c.field)->text()) << c.field << " " << c.clipboard;
-        EXPECT_EQ(fakes.beeper.Count() - beepsBefore, c.beeps) << c.field << " " << c.clipboard;
-    }
+TEST_F(BindingTest, PasteShortcutPassesOnlyWhereNoFilterRefusesIt) {
+    QGuiApplication::clipboard()->setText("77");
+    // The filtered field refuses Ctrl+V's character with a beep, as the old platform's did.
+    QTest::keyClick(Widget<QLineEdit>("Text5"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.digits.Text(), "");
+    EXPECT_EQ(fakes.beeper.Count(), 1);
+    // A field without a filter pastes, and the control takes the user's text.
+    QTest::keyClick(Widget<QLineEdit>("Text6"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.free.Text(), "77");
 }
 
 TEST_F(BindingTest, DeleteKeyEditReachesTheControl) {
