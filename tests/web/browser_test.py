@@ -601,6 +601,19 @@ def console_errors(driver):
     return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
 
 
+def check_head(page):
+    """The page names its tab icons in its markup, and links its web manifest once the first screen is shown."""
+    page.open()
+    page.settle(0.3)
+    links = page.driver.execute_script(
+        "return Array.from(document.querySelectorAll('link[rel=manifest], link[rel=icon]'),"
+        " function (l) { return [l.rel, l.getAttribute('href')]; })")
+    if ["manifest", "manifest.webmanifest"] not in links:
+        page.problems.append(f"no web manifest linked once the first screen is shown: {links}")
+    if not any(rel == "icon" for rel, _ in links):
+        page.problems.append("the page names no icon, and the browser asks for /favicon.ico")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", required=True)
@@ -677,6 +690,9 @@ def main():
                 check_hover_frame(page)
                 driver.save_screenshot(str(shots / "form1_hover.png"))
                 failures += [("form1_hover", page.problems)] if page.problems else []
+                page.problems = []
+                check_head(page)
+                failures += [("head", page.problems)] if page.problems else []
                 driver.set_window_size(420, 860)
                 page.open()
                 narrow = page.driver.execute_script(

@@ -140,6 +140,7 @@ var ZW = {
       ZW.painted = true;
       ZW.whenIdle(ZW.loadReadingFace);
     });
+    ZW.linkManifest();
     ZW.keepOffline();
   },
 
@@ -498,6 +499,17 @@ ZW.afterFirstPaint = function (task) {
 ZW.whenIdle = function (task) {
   var idle = function () { (window.requestIdleCallback || setTimeout)(task); };
   if (document.readyState === "complete") idle(); else window.addEventListener("load", idle);
+};
+
+// The web manifest, linked once the first screen is shown. The browser reads a manifest linked in the markup
+// as the page loads and draws the scalable icon it names, an SVG parsed on the page's thread as the SVG tab
+// icon the page named was, which held the first complete paint back by about 15 ms. The markup names only
+// PNG icons for the tab, so that the browser does not ask for a /favicon.ico of its own.
+ZW.linkManifest = function () {
+  var link = document.createElement("link");
+  link.rel = "manifest";
+  link.href = "manifest.webmanifest";
+  document.head.appendChild(link);
 };
 
 // The service worker that keeps the page working offline after its first visit, registered once the first
