@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 
@@ -43,7 +44,11 @@ class LabelWidget : public Clickable<QLabel> {
         if (laidOut) {
             // What QLabel draws for a plain text: the text in the label's text colour within its contents.
             painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-            laidOut_->Draw(painter, contentsRect(), alignment());
+            if (HasTextDocument()) {
+                laidOut_->DrawAsDocument(painter, contentsRect(), alignment());
+            } else {
+                laidOut_->Draw(painter, contentsRect(), alignment());
+            }
         }
         if (border_)
             PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255), binder_.Zoom());
@@ -61,11 +66,15 @@ class LabelWidget : public Clickable<QLabel> {
         setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
     }
 
-    // A focusable label draws through a text document of Qt's, as a word-wrapped one does.
+    // A label whose text was set while it took the focus draws it through a text document of its own, and
+    // keeps the document: the caption is drawn where that document puts it, but in a disabled label, which
+    // greys it otherwise than drawText does.
     bool PaintsLaidOut() const {
-        return laidOut_ != nullptr && focusPolicy() == Qt::NoFocus && !wordWrap() &&
+        return laidOut_ != nullptr && (isEnabled() || !HasTextDocument()) && !wordWrap() &&
                frameShape() == NoFrame && margin() == 0 && indent() <= 0 && laidOut_->Of(text(), font());
     }
+
+    bool HasTextDocument() const { return findChild<QTextDocument*>() != nullptr; }
 
     bool border_ = false;
     std::unique_ptr<OneLineCaption> laidOut_;

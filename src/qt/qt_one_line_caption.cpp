@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTextLine>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace zanbarud {
@@ -23,6 +24,14 @@ bool DrawnAsItIs(const QString& text, const QFont& font) {
         }
     }
     return true;
+}
+
+// Where a line `extent` long starts in `room` under the alignment, on one axis (the flags of its end and of
+// its centre).
+qreal Offset(Qt::Alignment visual, Qt::Alignment end, Qt::Alignment centre, qreal room, qreal extent) {
+    if (visual & end) return room - extent;
+    if (visual & centre) return (room - extent) / 2;
+    return 0;
 }
 
 }  // namespace
@@ -63,27 +72,11 @@ void OneLineCaption::Draw(QPainter& painter, const QRect& box, Qt::Alignment ali
     const QRectF r(box);
     const qreal width = line.naturalTextWidth();
     const qreal height = line.ascent() + line.descent();
-    qreal yoff = 0;
-    if (visual & Qt::AlignBottom) {
-        yoff = r.height() - height;
-    } else if (visual & Qt::AlignVCenter) {
-        yoff = (r.height() - height) / 2;
-    }
-    qreal xoff = 0;
-    if (visual & Qt::AlignRight) {
-        xoff = r.width() - width;
-    } else if (visual & Qt::AlignHCenter) {
-        xoff = (r.width() - width) / 2;
-    }
-    const QRectF bounds(r.x() + xoff, r.y() + yoff, width, height);
+    const qreal yoff = Offset(visual, Qt::AlignBottom, Qt::AlignVCenter, r.height(), height);
+    const QRectF bounds(r.x() + Offset(visual, Qt::AlignRight, Qt::AlignHCenter, r.width(), width),
+                        r.y() + yoff, width, height);
     // The line itself is placed by its advance, as drawText places it.
-    const qreal advance = line.horizontalAdvance();
-    xoff = 0;
-    if (visual & Qt::AlignRight) {
-        xoff = r.width() - advance;
-    } else if (visual & Qt::AlignHCenter) {
-        xoff = (r.width() - advance) / 2;
-    }
+    const qreal xoff = Offset(visual, Qt::AlignRight, Qt::AlignHCenter, r.width(), line.horizontalAdvance());
     const bool clip = !r.contains(bounds);
     if (clip) {
         painter.save();
@@ -91,6 +84,24 @@ void OneLineCaption::Draw(QPainter& painter, const QRect& box, Qt::Alignment ali
     }
     line.draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
     if (clip) painter.restore();
+}
+
+void OneLineCaption::DrawAsDocument(QPainter& painter, const QRect& box, Qt::Alignment alignment) const {
+    if (box.isEmpty()) return;
+    const QTextLine line = layout_.lineAt(0);
+    const Qt::Alignment visual = QStyle::visualAlignment(direction_, alignment);
+    // The document is one line high, in whole pixels; QLabel moves it down to centre it, never up, and
+    // draws it from the whole pixel above.
+    const qreal height = std::ceil(line.ascent() + line.descent() + line.leading());
+    const qreal yoff = std::floor(
+        std::max<qreal>(Offset(visual, Qt::AlignBottom, Qt::AlignVCenter, box.height(), height), 0));
+    const qreal xoff =
+        Offset(visual, Qt::AlignRight, Qt::AlignHCenter, box.width(), line.horizontalAdvance());
+    painter.save();
+    painter.translate(QPointF(box.x(), box.y() + yoff));
+    painter.setClipRect(QRectF(0, 0, box.width(), box.height()), Qt::IntersectClip);
+    line.draw(&painter, QPointF(xoff, 0));
+    painter.restore();
 }
 
 }  // namespace zanbarud

@@ -28,6 +28,9 @@ class OneLineCaption {
     // Draws the text as QPainter::drawText(box, alignment | the text's direction, text) draws it, with the
     // painter's pen.
     void Draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
+    // Draws the text where QLabel puts the text document it draws a focusable label's text through: the
+    // document's one line centred in whole pixels, never above the box's top.
+    void DrawAsDocument(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
 
   private:
     OneLineCaption(const QString& text, const QFont& font, const QPaintDevice& device);

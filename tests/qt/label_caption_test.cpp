@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 #include <string>
 
 #include "qt/qt_fonts.hpp"
@@ -34,31 +35,46 @@ TEST(OneLineCaptionTest, DrawsTheCaptionOnTheSamePixelsAsQLabel) {
         int width;
         int height;
         int pixelSize;
+        // A label whose text is set while it takes the focus draws it through a text document, centred in
+        // whole pixels and never above its top, where drawText centres it between pixels.
+        bool focusable;
     };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     const Case cases[] = {
-        {"الأساسي", right, 64, 19, 11},
-        {"الأساسي", left, 64, 19, 11},
-        {"نسبة بدل الغلاء", centre, 81, 17, 11},
+        {"الأساسي", right, 64, 19, 11, false},
+        {"الأساسي", left, 64, 19, 11, false},
+        {"نسبة بدل الغلاء", centre, 81, 17, 11, false},
         // Digits alone go left to right; an odd height puts the line between whole pixels.
-        {"1969.75", right, 67, 16, 10},
-        {"2228.5", centre, 60, 17, 10},
-        {"+15%", centre, 50, 28, 11},
-        {"التقاعد -", right, 64, 16, 10},
+        {"1969.75", right, 67, 16, 10, false},
+        {"2228.5", centre, 60, 17, 10, false},
+        {"+15%", centre, 50, 28, 11, false},
+        {"التقاعد -", right, 64, 16, 10, false},
         // Wider than its box: drawn clipped to it.
-        {"تحسين المستوى للمعلمين", right, 40, 17, 11},
-        {"تحسين المستوى للمعلمين", centre, 40, 9, 11},
+        {"تحسين المستوى للمعلمين", right, 40, 17, 11, false},
+        {"تحسين المستوى للمعلمين", centre, 40, 9, 11, false},
+        {"1725", right, 62, 17, 11, true},
+        {"1969.75", right, 67, 16, 10, true},
+        {"المزيد .....", right, 80, 16, 11, true},
+        // The zoomed windows' faces, with the line between whole pixels and higher than its box.
+        {"397", centre, 82, 25, 17, true},
+        {"المزيد .....", right, 120, 24, 16, true},
+        {"6377", centre, 112, 29, 21, true},
+        {"6377", left, 112, 30, 21, true},
+        {"قيمة الساعة", centre, 133, 13, 11, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     (c.focusable ? ", focusable" : ""));
         QLabel label;
         label.setTextFormat(Qt::PlainText);
+        if (c.focusable) label.setFocusPolicy(Qt::StrongFocus);
         label.setText(QString::fromUtf8(c.text));
         label.setFont(Face(kControlFontFamily, c.pixelSize));
         label.setAlignment(c.alignment);
         label.resize(c.width, c.height);
+        ASSERT_EQ(label.findChild<QTextDocument*>() != nullptr, c.focusable);
 
         QImage expected = Blank(label.size());
         label.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -69,7 +85,11 @@ TEST(OneLineCaptionTest, DrawsTheCaptionOnTheSamePixelsAsQLabel) {
         QImage drawn = Blank(label.size());
         QPainter painter(&drawn);
         painter.setPen(label.palette().color(QPalette::WindowText));
-        caption->Draw(painter, label.contentsRect(), label.alignment());
+        if (c.focusable) {
+            caption->DrawAsDocument(painter, label.contentsRect(), label.alignment());
+        } else {
+            caption->Draw(painter, label.contentsRect(), label.alignment());
+        }
         painter.end();
         EXPECT_EQ(drawn, expected);
         EXPECT_EQ(caption->Width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
