@@ -484,7 +484,7 @@ def choose(page, menu, text):
     page.settle(0.3)
 
 
-def check_menu_keys(page, element):
+def check_menu_keys(page, element, shots):
     """A menu opens as the desktop's, to the left of the pointer (the element's middle), no entry chosen; the
     arrow keys choose among its entries and Esc closes it, the focus back on the table."""
     _, menu = open_table_menu(page, element)
@@ -492,6 +492,7 @@ def check_menu_keys(page, element):
     if menu is None:
         page.problems.append("no menu opens on the ladder")
         return
+    page.driver.save_screenshot(str(shots / "form1_ladder_menu.png"))
     where = page.driver.execute_script("""
         var m = arguments[0].getBoundingClientRect(), e = arguments[1].getBoundingClientRect();
         return [m.right - (e.left + e.width / 2), m.top - (e.top + e.height / 2)];""", menu, element)
@@ -514,10 +515,10 @@ def check_menu_keys(page, element):
         page.problems.append("the focus is not back on the ladder once its menu is closed")
 
 
-def check_table_menus(page):
+def check_table_menus(page, shots):
     """The ladder's menu opens the career window; a table of that window has its own menu, which prints."""
     page.open()
-    check_menu_keys(page, page.element("List3(1)"))
+    check_menu_keys(page, page.element("List3(1)"), shots)
     entries, menu = open_table_menu(page, page.element("List3(1)"))
     if entries != LADDER_MENU:
         page.problems.append(f"the ladder's menu holds {entries!r}, the windows give it {LADDER_MENU!r}")
@@ -533,6 +534,7 @@ def check_table_menus(page):
         page.problems.append("the career window shows none of its projection's columns")
         return
     entries, menu = open_table_menu(page, rows)
+    page.driver.save_screenshot(str(shots / "form6_table_menu.png"))
     if entries != CAREER_TABLE_MENU:
         page.problems.append(f"the career table's menu holds {entries!r}, the windows give it {CAREER_TABLE_MENU!r}")
         return
@@ -684,7 +686,7 @@ def main():
                         page.problems.append(f"the focus is in {focused}, not in {window}")
                     failures += [(shot, page.problems)] if page.problems else []
                 page.problems = []
-                check_table_menus(page)
+                check_table_menus(page, shots)
                 failures += [("table_menus", page.problems)] if page.problems else []
                 page.problems = []
                 check_hover_frame(page)
