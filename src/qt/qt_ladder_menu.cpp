@@ -8,6 +8,7 @@
 #include "qt/qt_binders.hpp"
 #include "qt/qt_modal.hpp"
 #include "qt/qt_pdf_file.hpp"
+#include "qt/qt_print_messages.hpp"
 #include "qt/qt_print_module.hpp"
 #include "qt/qt_print_page.hpp"
 #include "qt/qt_text.hpp"
@@ -65,9 +66,12 @@ void AttachLadderMenu(ControlBinder& binder) {
                      [&binder, list](const QPoint& at) { ShowMenu(binder, *list, at); });
 }
 
-void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent) {
-    const PrintModule* printing = LoadPrintModule();
-    if (printing == nullptr) return;
+void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent,
+                 const PrintModule* printing) {
+    if (printing == nullptr) {
+        ShowPreviewUnavailable(parent);
+        return;
+    }
     const std::vector<PageText> texts = PageTexts(page);
     ModalScope scope;
     printing->previewPage(parent, title, [&texts](QPainter& painter) { PaintPageTexts(painter, texts); });

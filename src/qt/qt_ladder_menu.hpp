@@ -1,7 +1,6 @@
 #pragma once
 
-class QString;
-class QWidget;
+#include "qt/qt_print_module.hpp"
 
 namespace zanbarud {
 
@@ -14,7 +13,9 @@ struct PrintedPage;
 // handler, and the printer icon keeps its question.
 void AttachLadderMenu(ControlBinder& binder);
 
-// A modal preview of the page under `title`, over `parent`.
-void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent);
+// A modal preview of the page under `title`, over `parent`, made by the print module `printing` (loaded on
+// the first preview); without the module the user is told there is no preview.
+void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent,
+                 const PrintModule* printing = LoadPrintModule());
 
 }  // namespace zanbarud

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,8 +19,8 @@
 #include <array>
 #include <cstddef>
 
-#include "model/program_version.hpp"
 #include "qt/qt_modal.hpp"
+#include "qt/qt_print_messages.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -144,11 +143,7 @@ bool SavePagePdf(const std::vector<PageText>& texts, const QString& file) {
 }
 
 void ShowPdfSaveFailed(QWidget* parent, const QString& file) {
-    QMessageBox box(QMessageBox::Warning, ToQString(kProgramTitle),
-                    QString::fromUtf8(kSaveFailed) + '\n' + LeftToRightPath(file), QMessageBox::Ok, parent);
-    box.setLayoutDirection(Qt::RightToLeft);
-    ModalScope scope;
-    box.exec();
+    ShowPrintWarning(parent, QString::fromUtf8(kSaveFailed) + '\n' + LeftToRightPath(file));
 }
 
 }  // namespace zanbarud

@@ -38,24 +38,31 @@ void* OpenOnProgramSearchPath() {
     return nullptr;
 }
 
+const PrintModule* CannotLoad(const QByteArray& file) {
+    const char* reason = dlerror();
+    std::fprintf(stderr, "zanbarud: cannot load the print module %s: %s\n", file.constData(),
+                 reason != nullptr ? reason : "not found on the library search path");
+    return nullptr;
+}
+
+// The table of a loaded library, which is kept loaded to the end: Qt Print Support's objects live on in the
+// application.
+const PrintModule* TableOf(void* library, const QByteArray& file) {
+    auto* entry = reinterpret_cast<decltype(&zanbarud_print_module)>(dlsym(library, "zanbarud_print_module"));
+    if (entry == nullptr) {
+        std::fprintf(stderr, "zanbarud: %s is not the print module\n", file.constData());
+        return nullptr;
+    }
+    return entry();
+}
+
 const PrintModule* Load() {
     const QByteArray installed =
         QFile::encodeName(InstalledPrintModulePath(QCoreApplication::applicationDirPath()));
     void* library = dlopen(installed.constData(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) library = OpenOnProgramSearchPath();
-    if (library == nullptr) {
-        const char* reason = dlerror();
-        std::fprintf(stderr, "zanbarud: cannot load the print module %s: %s\n", installed.constData(),
-                     reason != nullptr ? reason : "not found on the library search path");
-        return nullptr;
-    }
-    // Kept loaded to the end: Qt Print Support's objects live on in the application.
-    auto* entry = reinterpret_cast<decltype(&zanbarud_print_module)>(dlsym(library, "zanbarud_print_module"));
-    if (entry == nullptr) {
-        std::fprintf(stderr, "zanbarud: %s is not the print module\n", installed.constData());
-        return nullptr;
-    }
-    return entry();
+    if (library == nullptr) return CannotLoad(installed);
+    return TableOf(library, installed);
 }
 
 }  // namespace
@@ -68,6 +75,13 @@ QString InstalledPrintModulePath(const QString& programDir) {
 const PrintModule* LoadPrintModule() {
     static const PrintModule* const module = Load();
     return module;
+}
+
+const PrintModule* OpenPrintModule(const QString& file) {
+    const QByteArray path = QFile::encodeName(file);
+    void* library = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return CannotLoad(path);
+    return TableOf(library, path);
 }
 
 }  // namespace zanbarud

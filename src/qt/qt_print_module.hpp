@@ -4,12 +4,17 @@
 #include <functional>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace zanbarud {
 
 // Draws a document on a painter begun on its first page (a printer, a preview), beginning the others itself.
 using PagePainter = std::function<void(QPainter&)>;
+
+// How a print went: on paper (as far as the printer tells), no printer to print on, or a printer that would
+// not take the page (the job refused, the printer gone).
+enum class PrintOutcome { Printed, NoPrinter, Failed };
 
 // What needs Qt Print Support: the system's printers and the print preview. It lives in a module of its own
 // (print/print_module.cpp), loaded when first asked for, so that the program's start does not load that
@@ -18,8 +23,10 @@ using PagePainter = std::function<void(QPainter&)>;
 // passes C++ types.
 struct PrintModule {
     // Paints the page on the system's default printer as the windows' sheet (A4 portrait, the whole of it,
-    // no margins); false when no printer is installed, and nothing is painted then.
-    bool (*printOnDefaultPrinter)(const PagePainter& paint);
+    // no margins). Nothing is painted when no printer is installed.
+    PrintOutcome (*printOnDefaultPrinter)(const PagePainter& paint);
+    // Paints the page on this printer as on the default one (a PDF printer for the tests); never NoPrinter.
+    PrintOutcome (*printOn)(QPrinter& printer, const PagePainter& paint);
     // A modal print preview of the page over `parent`, titled `title`, printed from there on the printer the
     // user chooses.
     void (*previewPage)(QWidget* parent, const QString& title, const PagePainter& paint);
@@ -33,6 +40,10 @@ inline constexpr const char* kPrintModuleFile = "zanbarud_print.so";
 // library search path: the build tree's programs carry the folder it is built in as their run path, which
 // installing removes.
 const PrintModule* LoadPrintModule();
+
+// The module in this file, not kept for LoadPrintModule; null when it cannot be loaded (said on standard
+// error).
+const PrintModule* OpenPrintModule(const QString& file);
 
 // The installed place of the module for a program in `programDir`.
 QString InstalledPrintModulePath(const QString& programDir);

@@ -13,7 +13,7 @@
 
 #include "qt/qt_modal.hpp"
 #include "qt/qt_pdf_file.hpp"
-#include "qt/qt_print_module.hpp"
+#include "qt/qt_print_messages.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -110,13 +110,19 @@ void QtShell::StartCalculator() {
 // ---------------------------------------------------------------------------------------------------------
 // Printer
 
+PrintOutcome QtPrinter::PrintOnDefaultPrinter(const PagePainter& paint) {
+    const PrintModule* printing = LoadPrintModule();
+    return printing != nullptr ? printing->printOnDefaultPrinter(paint) : PrintOutcome::NoPrinter;
+}
+
 void QtPrinter::EndDocument() {
     const std::vector<PageText> items = TakeTexts();
     QString pdf = pdfFile_;
     if (pdf.isEmpty()) {
-        const PrintModule* printing = LoadPrintModule();
         const auto paint = [&items](QPainter& painter) { PaintPageTexts(painter, items); };
-        if (printing != nullptr && printing->printOnDefaultPrinter(paint)) return;
+        const PrintOutcome outcome = print_(paint);
+        if (outcome == PrintOutcome::Printed) return;
+        if (outcome == PrintOutcome::Failed) ShowPrintFailed(QApplication::activeWindow());
         pdf = AskPdfFile(QApplication::activeWindow());
         if (pdf.isEmpty()) return;
     }

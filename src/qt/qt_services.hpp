@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/services.hpp"
+#include "qt/qt_print_module.hpp"
 #include "qt/qt_print_page.hpp"
 
 namespace zanbarud {
@@ -45,19 +47,33 @@ class QtShell : public Shell {
 // One document at a time, kept until its end and then painted sheet by sheet: the system's default printer,
 // A4 portrait, texts placed from the page's top left corner in centimetres, the left end of each text at its
 // position. With no printer installed Qt would quietly make a PDF without a file; the user is offered a PDF
-// file to save instead (cancelling prints nothing; a file that cannot be written is said so).
+// file to save instead (cancelling prints nothing; a file that cannot be written is said so). A printer that
+// does not take the page is said so, and the file offered the same way.
 class QtPrinter : public PageRecorder {
   public:
+    // Sends a painted document to a printer.
+    using PrintJob = std::function<PrintOutcome(const PagePainter& paint)>;
+
     QtPrinter() : QtPrinter(QString()) {}
     // Prints into this PDF file instead of a printer (for a PDF printer and the tests).
-    explicit QtPrinter(QString pdfFile)
-        : PageRecorder(PrintFont{"MS Sans Serif", 10, false, {0, 0, 0}}), pdfFile_(std::move(pdfFile)) {}
+    explicit QtPrinter(QString pdfFile) : QtPrinter(std::move(pdfFile), PrintOnDefaultPrinter) {}
+    // Prints with `print` instead of on the default printer (for the tests).
+    explicit QtPrinter(PrintJob print) : QtPrinter(QString(), std::move(print)) {}
 
     // Paints the document kept so far, a page for each of its sheets; A4 portrait is the only page there is.
     void EndDocument() override;
 
   private:
+    QtPrinter(QString pdfFile, PrintJob print)
+        : PageRecorder(PrintFont{"MS Sans Serif", 10, false, {0, 0, 0}}),
+          pdfFile_(std::move(pdfFile)),
+          print_(std::move(print)) {}
+
+    // The print module's default printer, the module loaded on the first print; NoPrinter without it.
+    static PrintOutcome PrintOnDefaultPrinter(const PagePainter& paint);
+
     QString pdfFile_;
+    PrintJob print_;
 };
 
 }  // namespace zanbarud

@@ -7,8 +7,10 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_ladder_menu.hpp"
 #include "qt/qt_print_module.hpp"
 #include "qt/qt_services.hpp"
 #include "qt/qt_text.hpp"
@@ -196,10 +198,76 @@ TEST_F(ServicesTest, WithoutAPrinterTheDocumentIsOfferedAsAPdfFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
+// A printer that does not take the page is said so, and the page offered as a PDF file as when there is no
+// printer; one that takes it asks nothing. Both are the print module's PDF printers, the refusing one
+// writing where nobody can.
+TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
+    const PrintModule* module = LoadPrintModule();
+    ASSERT_NE(module, nullptr);
+    QTemporaryDir folder;
+    struct Row {
+        const char* printer;
+        QString output;
+        PrintOutcome outcome;
+        bool told;  // a box, then the file dialog
+    };
+    const Row rows[] = {
+        {"takes the page", folder.filePath("printed.pdf"), PrintOutcome::Printed, false},
+        {"refuses the job", QStringLiteral("/sys/printed.pdf"), PrintOutcome::Failed, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.printer);
+        const std::size_t boxes = watcher.Boxes().size();
+        const int dialogs = watcher.FileDialogs();
+        const QString chosen = folder.filePath(QString::fromLatin1(row.printer).replace(' ', '_'));
+        std::optional<PrintOutcome> outcome;
+        QtPrinter printer([&](const PagePainter& paint) {
+            QPrinter target(QPrinter::HighResolution);
+            target.setOutputFormat(QPrinter::PdfFormat);
+            target.setOutputFileName(row.output);
+            outcome = module->printOn(target, paint);
+            return *outcome;
+        });
+        printer.PrintText(2, 3, "01");
+        if (row.told) {
+            watcher.Answer(QMessageBox::Ok);
+            watcher.AnswerFileDialog(chosen);
+        }
+        printer.EndDocument();
+        EXPECT_EQ(outcome, row.outcome);
+        EXPECT_EQ(QFile::exists(row.output), !row.told);
+        ASSERT_EQ(watcher.Boxes().size(), boxes + (row.told ? 1 : 0));
+        EXPECT_EQ(watcher.FileDialogs(), dialogs + (row.told ? 1 : 0));
+        EXPECT_EQ(QFile::exists(chosen + ".pdf"), row.told);
+        if (!row.told) continue;
+        const auto& seen = watcher.Boxes().back();
+        EXPECT_EQ(seen.text, QString::fromUtf8("تعذرت الطباعة على الطابعة"));
+        EXPECT_EQ(seen.title, QString::fromUtf8("برنامج زنبرود 4.1"));
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(seen.direction, Qt::RightToLeft);
+    }
+}
+
+// A preview asked for when the print module cannot be loaded says there is none.
+TEST_F(ServicesTest, WithoutThePrintModuleThePreviewSaysItCannotOpen) {
+    QTemporaryDir folder;
+    const PrintModule* missing = OpenPrintModule(folder.filePath(QString::fromLatin1(kPrintModuleFile)));
+    EXPECT_EQ(missing, nullptr);
+    watcher.Answer(QMessageBox::Ok);
+    PreviewPage(PrintedPage{}, QString::fromUtf8("معاينة قبل الطباعة"), nullptr, missing);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].text,
+              QString::fromUtf8("تعذر فتح المعاينة قبل الطباعة: وحدة الطباعة غير متاحة"));
+    EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(watcher.Boxes()[0].direction, Qt::RightToLeft);
+    EXPECT_EQ(watcher.DialogsSeen(), 0);
+}
+
 TEST(PrintModuleTest, IsFoundInTheBuildTreeAndWhereTheInstallPutsIt) {
     const PrintModule* module = LoadPrintModule();
     ASSERT_NE(module, nullptr);
     EXPECT_NE(module->printOnDefaultPrinter, nullptr);
+    EXPECT_NE(module->printOn, nullptr);
     EXPECT_NE(module->previewPage, nullptr);
     // Installed under any prefix, the program in its binaries' folder and the module in its library folder.
     for (const QString prefix : {"/usr", "/opt/zanbarud", "/home/user/.local"}) {

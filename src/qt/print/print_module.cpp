@@ -20,24 +20,27 @@ void PreparePage(QPrinter& printer) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
+// False when the printer would not start the job or finish it.
 bool PaintOn(QPrinter& printer, const zanbarud::PagePainter& paint) {
     PreparePage(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     paint(painter);
-    painter.end();
-    return true;
+    return painter.end();
 }
 
-bool PrintOnDefaultPrinter(const zanbarud::PagePainter& paint) {
+zanbarud::PrintOutcome PrintOn(QPrinter& printer, const zanbarud::PagePainter& paint) {
+    return PaintOn(printer, paint) ? zanbarud::PrintOutcome::Printed : zanbarud::PrintOutcome::Failed;
+}
+
+zanbarud::PrintOutcome PrintOnDefaultPrinter(const zanbarud::PagePainter& paint) {
     // Without a printer QPrinter would quietly make a PDF without a file; the caller offers a file instead.
-    if (QPrinterInfo::availablePrinters().isEmpty()) return false;
+    if (QPrinterInfo::availablePrinters().isEmpty()) return zanbarud::PrintOutcome::NoPrinter;
     QPrinter printer(QPrinter::HighResolution);
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) printer.setPrinterName(info.printerName());
     printer.setOutputFormat(QPrinter::NativeFormat);
-    PaintOn(printer, paint);
-    return true;
+    return PrintOn(printer, paint);
 }
 
 void PreviewPage(QWidget* parent, const QString& title, const zanbarud::PagePainter& paint) {
@@ -50,7 +53,7 @@ void PreviewPage(QWidget* parent, const QString& title, const zanbarud::PagePain
     dialog.exec();
 }
 
-constexpr zanbarud::PrintModule kModule{PrintOnDefaultPrinter, PreviewPage};
+constexpr zanbarud::PrintModule kModule{PrintOnDefaultPrinter, PrintOn, PreviewPage};
 
 }  // namespace
 
