@@ -98,11 +98,21 @@ var ZW = {
       if (ZW.painted) ZW.loadReadingFace();
       return Infinity;
     }
-    if (!ZW.measure) ZW.measure = document.createElement("canvas").getContext("2d");
-    ZW.measure.font = font + ", sans-serif";
-    ZW.measure.direction = "rtl";
-    return ZW.measure.measureText(text).width;
+    // Every repaint of a panel fits the same captions again: each width is measured once, until a face
+    // finishes loading and widths may change.
+    var key = font + "\n" + text, width = ZW.widths.get(key);
+    if (width !== undefined) return width;
+    if (!ZW.measure) {
+      ZW.measure = document.createElement("canvas").getContext("2d");
+      ZW.measure.direction = "rtl";
+      document.fonts.addEventListener("loadingdone", function () { ZW.widths.clear(); });
+    }
+    if (ZW.measureFont !== font) { ZW.measure.font = font + ", sans-serif"; ZW.measureFont = font; }
+    width = ZW.measure.measureText(text).width;
+    ZW.widths.set(key, width);
+    return width;
   },
+  widths: new Map(),
   // The reading face, for the long texts of the secondary windows and the notes: fetched once the first
   // screen is painted, so that it does not compete with it, when the page is idle or as soon as a text asks
   // for it, so that it is there before a window that needs it opens.
