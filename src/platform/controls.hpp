@@ -22,6 +22,13 @@ inline constexpr int kKeyCancelled = 0;
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 
+// Whether a key TypeKey returned as `result` is left to the toolkit's own editing: a control character other
+// than Backspace and Enter (Ctrl+C's 3, Ctrl+V's 22) that the hook let through. The box inserts nothing for
+// it; the widget copies, pastes or cuts.
+inline constexpr bool LeftToToolkit(int typed, int result) {
+    return result == typed && typed < 32 && typed != kKeyBackspace && typed != kKeyEnter;
+}
+
 class Label : public Control {
   public:
     Label(Window& window, std::string name, Control* container = nullptr);

@@ -83,7 +83,7 @@ class TextBoxBinder : public ControlBinder {
             ReportSelection();
             const int result = Model().TypeKey(key);
             if (!Alive()) return true;
-            if (result == key && key < 32 && key != kKeyBackspace && key != kKeyEnter) widgetHandles = true;
+            if (LeftToToolkit(key, result)) widgetHandles = true;
         }
         return !widgetHandles;
     }

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/amount_rows.hpp"
 #include "platform/controls.hpp"
 #include "platform/label_layout.hpp"
 #include "platform/text_faces.hpp"
 #include "ui/accessible_names.hpp"
+#include "ui/keyboard_shortcuts.hpp"
 #include "ui/list_rows.hpp"
 #include "web/style.hpp"
 #include "web/web_binding.hpp"
@@ -185,12 +187,20 @@ class TextBoxBinder : public ControlBinder {
             case Gesture::Selection:
                 box_.SetSelection(a, b);
                 break;
-            case Gesture::Key:
-                box_.TypeKey(a);
+            case Gesture::Key: {
+                // The window's shortcut keys are its own before the field's, as a desktop window's shortcuts
+                // come before the focused widget: the page's key listener runs them.
+                if (b != 0 && IsCtrlShortcut(a)) {
+                    Owner().Binding().LeaveKeyToPage();
+                    break;
+                }
+                const int result = box_.TypeKey(a);
                 if (!Alive()) return;
+                if (LeftToToolkit(a, result)) Owner().Binding().LeaveKeyToPage();
                 // A key the filter refused leaves the field as it was: show the model's text again.
                 SetFieldValue(element_, box_.Text(), box_.SelStart(), box_.SelLength());
                 break;
+            }
             case Gesture::SetText:
                 box_.UserEdit(text);
                 if (!Alive()) return;
@@ -202,6 +212,17 @@ class TextBoxBinder : public ControlBinder {
     }
 
   private:
+    // Whether Ctrl with the letter whose control character is `code` (Ctrl+P's 16) is a shortcut of the
+    // field's window.
+    bool IsCtrlShortcut(int code) const {
+        const Window* window = Owner().GetWindow();
+        if (window == nullptr || code < 1 || code > 26) return false;
+        const std::string keys = std::string("Ctrl+") + static_cast<char>('A' + code - 1);
+        const std::vector<WindowShortcut> shortcuts = WindowShortcuts(*window);
+        return std::any_of(shortcuts.begin(), shortcuts.end(),
+                           [&keys](const WindowShortcut& s) { return KeyCombinationText(s.keys) == keys; });
+    }
+
     TextBox& box_;
 };
 

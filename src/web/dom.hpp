@@ -13,7 +13,7 @@ enum class Gesture : int {
     ItemClick = 4,     // a = entry
     ItemDblClick = 5,  // a = entry
     Scroll = 6,        // a = first entry in view
-    Key = 7,           // a = code point or key code, b = caret start, text = nothing
+    Key = 7,           // a = code point or key code, b = 1 for a letter with Ctrl alone, text = nothing
     SetText = 9,       // text = the whole new text (a paste, a cut, an input method)
     Choose = 10,       // a = entry of a drop-down
     Close = 11,        // the window's close box

@@ -35,12 +35,16 @@ Page* page = nullptr;
 
 // The page's events. The binders of what an event destroyed go once it has returned.
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void zw_gesture(int element, int kind, int a, int b, const char* text) {
+// Returns 1 when the page is to let the browser have the event (a key its field left to it).
+EMSCRIPTEN_KEEPALIVE int zw_gesture(int element, int kind, int a, int b, const char* text) {
+    bool leftToPage = false;
     if (page != nullptr) {
         page->binding.Gesture(element, kind, a, b, text);
+        leftToPage = page->binding.KeyLeftToPage();
         page->binding.Sweep();
     }
     web::Flush();
+    return leftToPage ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void zw_answer(int code) {
     if (page != nullptr) {

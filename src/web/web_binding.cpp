@@ -559,6 +559,7 @@ void WebBinding::Shortcut(int key, int modifier) {
 }
 
 void WebBinding::Gesture(int element, int kind, int a, int b, const char* text) {
+    keyLeftToPage_ = false;
     const auto gesture = static_cast<web::Gesture>(kind);
     if (gesture == Gesture::Shortcut) {
         Shortcut(a, b);

@@ -150,6 +150,10 @@ class WebBinding {
 
     // From the page.
     void Gesture(int element, int kind, int a, int b, const char* text);
+    // Whether the last gesture was a key its field left to the browser: to its own editing (Ctrl+V pastes)
+    // or to the window's shortcuts. Any other key the page holds back.
+    bool KeyLeftToPage() const { return keyLeftToPage_; }
+    void LeaveKeyToPage() { keyLeftToPage_ = true; }
     void Frame(double nowMs);
     void FacesLoaded();
 
@@ -176,6 +180,7 @@ class WebBinding {
         double due;
     };
     Application* app_;
+    bool keyLeftToPage_ = false;
     // The rows the windows size by their texts are sized as the page draws them.
     WebTextMeasure textMeasure_;
     std::unordered_map<const Window*, std::unique_ptr<WindowBinder>> windows_;

@@ -544,6 +544,54 @@ def check_table_menus(page, shots):
         page.problems.append("the career table's preview prints nothing")
 
 
+def check_ctrl_keys(page):
+    """A Ctrl letter in a field types its control character through the field's key hook, as on the desktop:
+    a number field's filter refuses Ctrl+V with a beep and nothing is pasted, a field without a filter
+    pastes, and Ctrl+P and Ctrl+K from inside a field are still the window's shortcuts."""
+    page.open()
+    driver = page.driver
+    driver.execute_script("ZW.beeps = 0; var beep = ZW.beep; ZW.beep = function () { ZW.beeps++; beep(); };")
+    driver.execute_async_script(
+        "var done = arguments[0]; navigator.clipboard.writeText('77').then(function () { done(); }, done);")
+
+    def press(name, letter):
+        """The field's text before and after Ctrl+letter in it, and the beeps it gave."""
+        field = page.element(name)
+        before = driver.execute_script("return arguments[0].value", field)
+        beeps = driver.execute_script("return ZW.beeps")
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys(letter).key_up(Keys.CONTROL).perform()
+        page.settle()
+        return before, driver.execute_script("return arguments[0].value", field), \
+            driver.execute_script("return ZW.beeps") - beeps
+
+    # The start-up panel's first percentage takes figures alone (its click empties it).
+    page.do("click Text8", [])
+    page.checks += 1
+    before, after, beeps = press("Text8", "v")
+    if after != before or beeps != 1:
+        page.problems.append(f"Ctrl+V in a number field leaves {after!r} (was {before!r}) with {beeps} beeps, "
+                             "the desktop refuses it with one beep")
+    page.checks += 1
+    _, _, beeps = press("Text8", "p")
+    if beeps or not driver.find_elements(By.CSS_SELECTOR, ".zw-message"):
+        page.problems.append(f"Ctrl+P in a number field gives {beeps} beeps and no print question")
+    page.answer_boxes(["no"])
+    # The leave panel's basic salary takes any text.
+    page.do("click Option1(7)", [])
+    page.do("tick Timer1 30", [])
+    page.do("click Text6", [])
+    page.checks += 1
+    press("Text6", "a")
+    _, after, beeps = press("Text6", "v")
+    if after != "77" or beeps:
+        page.problems.append(f"Ctrl+A, Ctrl+V in a field without a filter leave {after!r} with {beeps} beeps")
+    page.checks += 1
+    _, _, beeps = press("Text6", "k")
+    career = driver.find_elements(By.CSS_SELECTOR, 'section[data-window="Form6"]')
+    if beeps or not career or page.shown((career[0], "Visible")) != "True":
+        page.problems.append(f"Ctrl+K in a field gives {beeps} beeps and does not open the career window")
+
+
 def check_wide_window(page, window):
     """A window wider than a phone's page shows its right-hand edge, where it starts, and the page scrolls
     left to its left-hand edge."""
@@ -688,6 +736,9 @@ def main():
                 page.problems = []
                 check_table_menus(page, shots)
                 failures += [("table_menus", page.problems)] if page.problems else []
+                page.problems = []
+                check_ctrl_keys(page)
+                failures += [("ctrl_keys", page.problems)] if page.problems else []
                 page.problems = []
                 check_hover_frame(page)
                 driver.save_screenshot(str(shots / "form1_hover.png"))

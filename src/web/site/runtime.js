@@ -154,7 +154,8 @@ var ZW = {
     ZW.keepOffline();
   },
 
-  send: function (id, kind, a, b) { Module._zw_gesture(id, kind, a | 0, b | 0, 0); },
+  // True when the binding leaves the event to the browser (a key its field let through).
+  send: function (id, kind, a, b) { return Module._zw_gesture(id, kind, a | 0, b | 0, 0) !== 0; },
   sendText: function (id, kind, text) {
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
@@ -243,17 +244,23 @@ var ZW = {
     if (kind !== "shape") e.addEventListener("mousemove", send(ZW.G.move));
     if (kind === "text") {
       e.addEventListener("keydown", function (event) {
-        var code = 0;
-        if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
-        if (event.key === "Backspace") code = 8;
+        var code = 0, ctrlAlone = 0;
+        if (event.altKey || event.isComposing) return;
+        if (event.ctrlKey || event.metaKey) {
+          // Ctrl with a letter types that letter's control character (Ctrl+V is 22), which the field's filter
+          // may refuse; the browser copies, pastes or cuts only when the field leaves the key to it. Other
+          // Ctrl keys are the browser's.
+          if (!/^Key[A-Z]$/.test(event.code)) return;
+          code = event.code.charCodeAt(3) - 64;
+          ctrlAlone = event.shiftKey ? 0 : 1;
+        } else if (event.key === "Backspace") code = 8;
         else if (event.key === "Enter") code = 13;
         else if (event.key.length > 0 && Array.from(event.key).length === 1) code = event.key.codePointAt(0);
         if (!code) return;
-        event.preventDefault();
         var v = e.value;
         var start = ZW.points(v, e.selectionStart), end = ZW.points(v, e.selectionEnd);
         ZW.send(id, ZW.G.selection, start, end - start);
-        ZW.send(id, ZW.G.key, code);
+        if (!ZW.send(id, ZW.G.key, code, ctrlAlone)) event.preventDefault();
       });
       // What reaches the field past the keys (a paste, a cut, a drop, an input method) replaces its text.
       e.addEventListener("input", function () { ZW.sendText(id, ZW.G.setText, e.value.replace(/\n/g, "\r\n")); });
@@ -466,6 +473,8 @@ var ZW = {
 // ShortcutModifier of ui/keyboard_shortcuts.hpp).
 document.addEventListener("keydown", function (event) {
   var key = -1, modifier = 0;
+  // A key a field took (typed, or refused by its filter) is no shortcut.
+  if (event.defaultPrevented) return;
   if (event.key === "Escape") key = 0;
   else if (event.key === "F1") key = 1;
   else if ((event.ctrlKey || event.metaKey) && (event.code === "KeyP")) { key = 2; modifier = 1; }
