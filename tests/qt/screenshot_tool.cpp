@@ -219,8 +219,6 @@ class Walk {
         Spin(700);
     }
 
-    // The print icon's question as the desktop's message box asks it, with Qt's Arabic buttons: the walk's
-    // own boxes are the recording fakes, so the question they recorded is asked again on the real box.
     // A table's context menu, opened as a right click on the control opens it, then closed unchosen.
     void SaveTableMenu(Window& window, const char* control, const QString& name) {
         auto* list = qobject_cast<QListWidget*>(WidgetOf(window, control));
@@ -242,6 +240,8 @@ class Walk {
         Spin(100);
     }
 
+    // The print icon's question as the desktop's message box asks it, with Qt's Arabic buttons: the walk's
+    // own boxes are the recording fakes, so the question they recorded is asked again on the real box.
     void SaveQuestion(Form1& form1) {
         fakes_.messages.QueueAnswer(false);
         Click(form1, "Image5");
