@@ -77,11 +77,4 @@ const PrintModule* LoadPrintModule() {
     return module;
 }
 
-const PrintModule* OpenPrintModule(const QString& file) {
-    const QByteArray path = QFile::encodeName(file);
-    void* library = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return CannotLoad(path);
-    return TableOf(library, path);
-}
-
 }  // namespace zanbarud

@@ -41,10 +41,6 @@ inline constexpr const char* kPrintModuleFile = "zanbarud_print.so";
 // installing removes.
 const PrintModule* LoadPrintModule();
 
-// The module in this file, not kept for LoadPrintModule; null when it cannot be loaded (said on standard
-// error).
-const PrintModule* OpenPrintModule(const QString& file);
-
 // The installed place of the module for a program in `programDir`.
 QString InstalledPrintModulePath(const QString& programDir);
 

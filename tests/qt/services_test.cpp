@@ -250,11 +250,8 @@ TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
 
 // A preview asked for when the print module cannot be loaded says there is none.
 TEST_F(ServicesTest, WithoutThePrintModuleThePreviewSaysItCannotOpen) {
-    QTemporaryDir folder;
-    const PrintModule* missing = OpenPrintModule(folder.filePath(QString::fromLatin1(kPrintModuleFile)));
-    EXPECT_EQ(missing, nullptr);
     watcher.Answer(QMessageBox::Ok);
-    PreviewPage(PrintedPage{}, QString::fromUtf8("معاينة قبل الطباعة"), nullptr, missing);
+    PreviewPage(PrintedPage{}, QString::fromUtf8("معاينة قبل الطباعة"), nullptr, nullptr);
     ASSERT_EQ(watcher.Boxes().size(), 1u);
     EXPECT_EQ(watcher.Boxes()[0].text,
               QString::fromUtf8("تعذر فتح المعاينة قبل الطباعة: وحدة الطباعة غير متاحة"));
