@@ -17,8 +17,8 @@ QMargins LabelTextMargins(bool wrapped, bool bordered, double zoom);
 // a wrapped text needs below its lines' height.
 int DescentBeyondLines(const QFont& font);
 
-// The height a wrapped, bordered label needs to show a text, laid out as the label binder lays it out: the
-// faces it may choose for the text, its margins, its word wrap, at the 100 % the windows are laid out at.
+// The height a wrapped, bordered label needs to show a text in one face, laid out as the label binder lays it
+// out: its margins, its word wrap, at the 100 % the windows are laid out at.
 class QtTextMeasure : public TextMeasure {
   protected:
     double FaceTextHeight(std::string_view text, const Font& font, FontRole role,
