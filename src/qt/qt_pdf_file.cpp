@@ -22,12 +22,10 @@
 #include "qt/qt_modal.hpp"
 #include "qt/qt_print_messages.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/print_texts.hpp"
 
 namespace zanbarud {
 namespace {
-
-constexpr const char* kDialogTitle = "حفظ السلم في ملف PDF";
-constexpr const char* kSaveFailed = "تعذر حفظ الملف";
 
 // A path is read left to right, also inside a right-to-left box: Unicode's isolates keep its slashes in
 // place.
@@ -89,7 +87,7 @@ QString AskPdfFile(QWidget* parent) {
     const DialogSettingsFolder settings;
 
     // Qt's own dialog, in Arabic like the rest of the program, rather than the desktop's.
-    QFileDialog dialog(parent, QString::fromUtf8(kDialogTitle), QDir::homePath(),
+    QFileDialog dialog(parent, ToQString(print_texts::kPdfDialogTitle), QDir::homePath(),
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -143,7 +141,7 @@ bool SavePagePdf(const std::vector<PageText>& texts, const QString& file) {
 }
 
 void ShowPdfSaveFailed(QWidget* parent, const QString& file) {
-    ShowPrintWarning(parent, QString::fromUtf8(kSaveFailed) + '\n' + LeftToRightPath(file));
+    ShowPrintWarning(parent, ToQString(print_texts::kSaveFailed) + '\n' + LeftToRightPath(file));
 }
 
 }  // namespace zanbarud

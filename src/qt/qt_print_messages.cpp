@@ -5,14 +5,9 @@
 #include "model/program_version.hpp"
 #include "qt/qt_modal.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/print_texts.hpp"
 
 namespace zanbarud {
-namespace {
-
-constexpr const char* kPrintFailed = "تعذرت الطباعة على الطابعة";
-constexpr const char* kPreviewUnavailable = "تعذر فتح المعاينة قبل الطباعة: وحدة الطباعة غير متاحة";
-
-}  // namespace
 
 void ShowPrintWarning(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, ToQString(kProgramTitle), text, QMessageBox::Ok, parent);
@@ -21,10 +16,10 @@ void ShowPrintWarning(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-void ShowPrintFailed(QWidget* parent) { ShowPrintWarning(parent, QString::fromUtf8(kPrintFailed)); }
+void ShowPrintFailed(QWidget* parent) { ShowPrintWarning(parent, ToQString(print_texts::kPrintFailed)); }
 
 void ShowPreviewUnavailable(QWidget* parent) {
-    ShowPrintWarning(parent, QString::fromUtf8(kPreviewUnavailable));
+    ShowPrintWarning(parent, ToQString(print_texts::kPreviewUnavailable));
 }
 
 }  // namespace zanbarud
