@@ -11,6 +11,7 @@
 #include "platform/amount_rows.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
+#include "typed_keys.hpp"
 
 namespace zanbarud {
 namespace {
@@ -249,30 +250,17 @@ TEST_F(Form3Test, FieldsFilterKeysAndSelectAllOnClick) {
     EXPECT_EQ(basic.SelStart(), 0);
     EXPECT_EQ(basic.SelLength(), 4);
 
-    struct Case {
-        const char* field;
-        std::vector<int> keys;
-        const char* text;
-        int beeps;
-    };
-    const Case cases[] = {
-        {"TextHsab(0)", {'1', 'a', '2'}, "12", 1},
-        {"TextHsab(1)", {'3', '.', '5'}, "3.5", 0},
-        {"TextHsab(2)", {0x0663, 0x066B, '7'}, "3.7", 0},  // an Arabic keyboard's three and separator
-        {"TextHsab(5)", {'9', '9', kKeyBackspace}, "9", 0},
-        {"TextHsab(6)", {'-', ',', kKeyEnter, 3 /* Ctrl+C */}, "0", 4},
-        {"TextHsab(11)", {'5', 'x'}, nullptr, 1},  // locked: filtered, never changed
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        TextBox& box = Get<TextBox>(c.field);
-        const std::string before = box.Text();
-        const int beepsBefore = fakes.beeper.Count();
-        box.Click();
-        for (int key : c.keys) box.TypeKey(key);
-        EXPECT_EQ(box.Text(), c.text != nullptr ? std::string(c.text) : before);
-        EXPECT_EQ(fakes.beeper.Count() - beepsBefore, c.beeps);
-    }
+    testing::ExpectTypedKeys(form, fakes.beeper,
+                             {
+                                 {"TextHsab(0)", {'1', 'a', '2'}, "12", 1},
+                                 {"TextHsab(1)", {'3', '.', '5'}, "3.5", 0},
+                                 // an Arabic keyboard's three and separator
+                                 {"TextHsab(2)", {0x0663, 0x066B, '7'}, "3.7", 0},
+                                 {"TextHsab(5)", {'9', '9', kKeyBackspace}, "9", 0},
+                                 {"TextHsab(6)", {'-', ',', kKeyEnter, 3 /* Ctrl+C */}, "0", 4},
+                                 {"TextHsab(11)", {'5', 'x'}, nullptr, 1},  // locked: filtered, never changed
+                             },
+                             [](TextBox& box) { box.Click(); });
 }
 
 TEST_F(Form3Test, HoverFrameCoversTheBackButtonUntilThePointerLeaves) {

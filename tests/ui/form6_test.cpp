@@ -9,6 +9,7 @@
 
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
+#include "typed_keys.hpp"
 #include "ui/form1.hpp"
 #include "ui/keyboard_shortcuts.hpp"
 #include "ui/program.hpp"
@@ -202,26 +203,14 @@ TEST_F(Form6Test, APlanOfAnotherScaleIsDroppedByWhateverRecomputesThePage) {
 TEST_F(Form6Test, TheSearchFieldsTakeOnlyFigures) {
     Form6& form = Open();
     Click(form, "Option1(1)");
-    struct Case {
-        const char* field;
-        std::vector<int> keys;
-        const char* text;
-        int beeps;
-    };
-    const Case cases[] = {
-        {"Text1", {'5', 'a', '4', '5', '0'}, "5450", 1},
-        {"Text1", {0x0665, 0x0664, 0x0665, 0x0660}, "5450", 0},  // the Arabic keyboard's digits
-        {"Text2", {'1', '-', '0', '.', '5'}, "10.5", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        auto& box = static_cast<TextBox&>(On(form, c.field));
-        box.SetText({});
-        const int before = fakes.beeper.Count();
-        for (int key : c.keys) box.TypeKey(key);
-        EXPECT_EQ(box.Text(), c.text);
-        EXPECT_EQ(fakes.beeper.Count() - before, c.beeps);
-    }
+    testing::ExpectTypedKeys(form, fakes.beeper,
+                             {
+                                 {"Text1", {'5', 'a', '4', '5', '0'}, "5450", 1},
+                                 // the Arabic keyboard's digits
+                                 {"Text1", {0x0665, 0x0664, 0x0665, 0x0660}, "5450", 0},
+                                 {"Text2", {'1', '-', '0', '.', '5'}, "10.5", 1},
+                             },
+                             [](TextBox& box) { box.SetText({}); });
 }
 
 TEST_F(Form6Test, FewerYearsDropThePromotionsBeyondThem) {
