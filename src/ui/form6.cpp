@@ -105,7 +105,7 @@ Form6::Form6(Application& app, Services& services, Form1& mainWindow)
     tabs_.OnClick = [this](int k) {
         ShowPage(k);
         // A search row chosen meanwhile may have moved the main window to another step, rank or scale.
-        if (k == kCareerPage) FollowMainWindow();
+        if (k == kCareerPage) RecomputeCareer();
     };
     command3_.OnClick = [this] { PrintPageInView(); };
     command4_.OnClick = [this] { CopyTableInView(); };
@@ -256,8 +256,6 @@ void Form6::ClearPlan() {
     promotions_.clear();
     plan_->Clear();
 }
-
-void Form6::FollowMainWindow() { RecomputeCareer(); }
 
 void Form6::DropPlanOfAnotherScale() {
     // The plan names ranks of one scale by their codes, which another scale's ranks may share; under another

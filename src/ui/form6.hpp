@@ -74,8 +74,6 @@ class Form6 : public Window {
     void ClearPlan();
     // The plan list again from the planned promotions, year by year.
     void ShowPlan();
-    // The start of the projection taken again from the main window (the plan dropped under another scale).
-    void FollowMainWindow();
     // The plan emptied and the ranks offered refilled when the main window shows another scale than theirs.
     void DropPlanOfAnotherScale();
 
