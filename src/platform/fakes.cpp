@@ -1,5 +1,7 @@
 #include "platform/fakes.hpp"
 
+#include <algorithm>
+
 namespace zanbarud {
 
 MessageAnswer FakeMessageBox::Show(const MessageRequest& request) {
@@ -62,6 +64,11 @@ std::vector<FakePrinter::Call> FakePrinter::Texts() const {
         if (call.kind == CallKind::PrintText) texts.push_back(call);
     }
     return texts;
+}
+
+int FakePrinter::NewPages() const {
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                          [](const Call& call) { return call.kind == CallKind::NewPage; }));
 }
 
 void FakeShell::OpenAddress(std::string_view address) {

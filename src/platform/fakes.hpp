@@ -76,6 +76,8 @@ class FakePrinter : public Printer {
     const std::vector<Call>& Calls() const { return calls_; }
     // The texts printed, with the font each was printed in.
     std::vector<Call> Texts() const;
+    // The sheets begun after the first one of their document.
+    int NewPages() const;
     int Documents() const { return documents_; }
     std::function<void(const Call&)> OnCall;
 

@@ -263,9 +263,7 @@ TEST_F(Form6Test, ALongSearchPrintsOnAsManySheetsAsItNeeds) {
     ASSERT_GT(basics.size(), 100u);
     Click(form, "Command3");
     ASSERT_EQ(fakes.printer.Documents(), 1);
-    int sheets = 1;
-    for (const FakePrinter::Call& call : fakes.printer.Calls())
-        sheets += call.kind == FakePrinter::CallKind::NewPage;
+    const int sheets = 1 + fakes.printer.NewPages();
     const std::vector<FakePrinter::Call> texts = fakes.printer.Texts();
     // The title once, the headings on every sheet, each match once, and nothing below the sheet's foot.
     ASSERT_EQ(texts.size(), 1u + 4u * static_cast<std::size_t>(sheets) + 4u * basics.size());

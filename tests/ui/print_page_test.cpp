@@ -148,10 +148,7 @@ TEST(TablePage, RowsBeyondASheetGoOnOverTheNextUnderTheHeadingsAgain) {
 
         FakePrinter printer;
         PrintPage(page, printer);
-        int newPages = 0;
-        for (const FakePrinter::Call& call : printer.Calls())
-            newPages += call.kind == FakePrinter::CallKind::NewPage;
-        EXPECT_EQ(newPages, c.sheets - 1);
+        EXPECT_EQ(printer.NewPages(), c.sheets - 1);
         EXPECT_EQ(printer.Texts().size(), page.texts.size());
         EXPECT_EQ(printer.Documents(), 1);
     }
