@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +33,8 @@
 #include "ui/keyboard_shortcuts.hpp"
 #include "ui/print_page.hpp"
 #include "ui/program.hpp"
+#include "ui/run_shortcut.hpp"
 #include "ui/table_menu.hpp"
-#include "ui/zoom.hpp"
 
 namespace zanbarud {
 namespace {
@@ -347,16 +346,7 @@ class Session {
         if (shortcuts.empty() || !app_.AcceptsInput(*window)) return;
         const WindowShortcut& shortcut = shortcuts[k % shortcuts.size()];
         Log("key " + window->Name() + " " + KeyCombinationText(shortcut.keys));
-        if (const std::optional<ZoomStep> zoom = ZoomStepOf(shortcut.action)) {
-            ZoomWindows(app_, *zoom);
-        } else if (shortcut.action == ShortcutAction::Close) {
-            window->RequestClose();
-        } else if (shortcut.action == ShortcutAction::Open) {
-            window->OpenWindow(shortcut.control);
-        } else if (Control* control = window->Find(shortcut.control);
-                   control != nullptr && app_.AcceptsInput(*control) && ShortcutReaches(*control)) {
-            control->Click();
-        }
+        RunShortcut(*window, shortcut);
     }
 
     // An entry of a table's context menu: the preview and the PDF file print the page they show.

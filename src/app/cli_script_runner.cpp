@@ -15,7 +15,7 @@
 #include "platform/utf8.hpp"
 #include "platform/window.hpp"
 #include "ui/keyboard_shortcuts.hpp"
-#include "ui/zoom.hpp"
+#include "ui/run_shortcut.hpp"
 
 namespace zanbarud {
 
@@ -584,25 +584,8 @@ void ScriptRunner::Key(std::string_view rest) {
     RequireInput(window);
     for (const WindowShortcut& shortcut : WindowShortcuts(window)) {
         if (KeyCombinationText(shortcut.keys) != keys.word) continue;
-        switch (shortcut.action) {
-            case ShortcutAction::Close:
-                window.RequestClose();
-                return;
-            case ShortcutAction::Open:
-                window.OpenWindow(shortcut.control);
-                return;
-            case ShortcutAction::ZoomIn:
-            case ShortcutAction::ZoomOut:
-            case ShortcutAction::ZoomReset:
-                ZoomWindows(app_, *ZoomStepOf(shortcut.action));
-                return;
-            case ShortcutAction::Press: {
-                Control* control = window.Find(shortcut.control);
-                if (control == nullptr || !app_.AcceptsInput(*control) || !ShortcutReaches(*control)) return;
-                control->Click();
-                return;
-            }
-        }
+        RunShortcut(window, shortcut);
+        return;
     }
     throw ScriptError(window.Name() + " has no shortcut " + Quoted(keys.word));
 }
