@@ -47,6 +47,18 @@ ShortcutKey Digit(std::size_t position) {
     return static_cast<ShortcutKey>(static_cast<std::size_t>(ShortcutKey::Digit1) + position);
 }
 
+// The letter a key names, or 0 for a key that is no letter.
+char LetterOf(ShortcutKey key) {
+    switch (key) {
+        case ShortcutKey::P:
+            return 'P';
+        case ShortcutKey::K:
+            return 'K';
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 std::span<const ShortcutEntry> FixedShortcuts() { return kFixed; }
@@ -106,6 +118,15 @@ std::vector<WindowShortcut> WindowShortcuts(const Window& window) {
     }
     for (const ShortcutEntry& entry : kZoom) shortcuts.push_back({entry.action, {}, entry.keys});
     return shortcuts;
+}
+
+bool IsCtrlLetterShortcut(const Window& window, int controlCode) {
+    if (controlCode < 1 || controlCode > 26) return false;
+    const char letter = static_cast<char>('A' + controlCode - 1);
+    const std::vector<WindowShortcut> shortcuts = WindowShortcuts(window);
+    return std::any_of(shortcuts.begin(), shortcuts.end(), [letter](const WindowShortcut& s) {
+        return s.keys.modifier == ShortcutModifier::Ctrl && LetterOf(s.keys.key) == letter;
+    });
 }
 
 const Control* EnterPresses(const Window& window, const Control& focused) {

@@ -76,6 +76,10 @@ struct WindowShortcut {
 };
 std::vector<WindowShortcut> WindowShortcuts(const Window& window);
 
+// Whether Ctrl with the letter whose control character is `controlCode` (Ctrl+P's 16) is one of the window's
+// shortcuts: a field's key hook sees such a key as that character, and the window takes it first.
+bool IsCtrlLetterShortcut(const Window& window, int controlCode);
+
 // What Enter presses with the focus on `focused`: a command button itself; on anything else (a multi-line
 // box, where Enter starts a line, excepted) the window's shown and enabled default button, so that a choice
 // made on option buttons is confirmed, never changed, by Enter. Null where Enter is the focused control's own

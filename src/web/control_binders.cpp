@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/amount_rows.hpp"
 #include "platform/controls.hpp"
@@ -190,7 +189,7 @@ class TextBoxBinder : public ControlBinder {
             case Gesture::Key: {
                 // The window's shortcut keys are its own before the field's, as a desktop window's shortcuts
                 // come before the focused widget: the page's key listener runs them.
-                if (b != 0 && IsCtrlShortcut(a)) {
+                if (b != 0 && IsCtrlLetterShortcut(box_.OwnerWindow(), a)) {
                     Owner().Binding().LeaveKeyToPage();
                     break;
                 }
@@ -212,17 +211,6 @@ class TextBoxBinder : public ControlBinder {
     }
 
   private:
-    // Whether Ctrl with the letter whose control character is `code` (Ctrl+P's 16) is a shortcut of the
-    // field's window.
-    bool IsCtrlShortcut(int code) const {
-        const Window* window = Owner().GetWindow();
-        if (window == nullptr || code < 1 || code > 26) return false;
-        const std::string keys = std::string("Ctrl+") + static_cast<char>('A' + code - 1);
-        const std::vector<WindowShortcut> shortcuts = WindowShortcuts(*window);
-        return std::any_of(shortcuts.begin(), shortcuts.end(),
-                           [&keys](const WindowShortcut& s) { return KeyCombinationText(s.keys) == keys; });
-    }
-
     TextBox& box_;
 };
 

@@ -175,6 +175,31 @@ TEST(KeyboardShortcuts, EnterPressesTheDefaultButtonOfTheTeacherLevelDialogOnly)
     }
 }
 
+// A field's key hook sees Ctrl with a letter as that letter's control character; only the window's own Ctrl
+// letters are the window's, the clipboard's and the rest stay the field's.
+TEST(KeyboardShortcuts, OnlyTheWindowsOwnCtrlLettersAreItsShortcuts) {
+    EveryWindow all;
+    struct Row {
+        const char* window;
+        int controlCode;
+        bool shortcut;
+    };
+    const Row rows[] = {
+        {"Form1", 16, true},   // Ctrl+P prints
+        {"Form1", 11, true},   // Ctrl+K opens the career search
+        {"Form1", 22, false},  // Ctrl+V pastes
+        {"Form1", 3, false},   // Ctrl+C copies
+        {"Form1", 0, false},  {"Form1", 27, false}, {"Form1", 'P', false},
+        {"Form3", 16, false}, {"Form6", 11, false},
+    };
+    for (const Row& row : rows) {
+        const Window* window = all.Named(row.window);
+        ASSERT_NE(window, nullptr) << row.window;
+        EXPECT_EQ(IsCtrlLetterShortcut(*window, row.controlCode), row.shortcut)
+            << row.window << " " << row.controlCode;
+    }
+}
+
 TEST(KeyboardShortcuts, OnlyTheMainWindowNumbersItsButtons) {
     EveryWindow all;
     for (const Window* window : all.app.Windows()) {
