@@ -514,10 +514,13 @@ ZW.afterFirstPaint = function (task) {
     }).observe({ type: "paint", buffered: true });
   } catch (error) {}
 };
+// Once the page has loaded: now if it has.
+ZW.afterLoad = function (task) {
+  if (document.readyState === "complete") task(); else window.addEventListener("load", task);
+};
 // Once the page has loaded, and then when the browser has nothing else to do.
 ZW.whenIdle = function (task) {
-  var idle = function () { (window.requestIdleCallback || setTimeout)(task); };
-  if (document.readyState === "complete") idle(); else window.addEventListener("load", idle);
+  ZW.afterLoad(function () { (window.requestIdleCallback || setTimeout)(task); });
 };
 
 // The web manifest, linked once the first screen is shown. The browser reads a manifest linked in the markup
@@ -536,8 +539,7 @@ ZW.linkManifest = function () {
 // with the first screen. The load event alone comes too soon, before the module has even run.
 ZW.keepOffline = function () {
   if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
-  var register = function () { navigator.serviceWorker.register("sw.js").catch(function () {}); };
-  if (document.readyState === "complete") register(); else window.addEventListener("load", register);
+  ZW.afterLoad(function () { navigator.serviceWorker.register("sw.js").catch(function () {}); });
 };
 Module["onRuntimeInitialized"] = function () {
   ZW.desktop = document.getElementById("desktop");
