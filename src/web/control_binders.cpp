@@ -78,18 +78,18 @@ class LabelBinder : public ControlBinder {
         const int pixels = FontPixels(font.size);
         const bool lines = LabelShowsLines(label_, height, ControlFaceLinePixels(pixels));
         const TextMargins margins = LabelTextMarginsFor(lines);
-        if (lines != lines_ || !laidOut_) {
+        if (!laidOut_ || lines != fitted_.lines) {
             SetClass(element_, "zw-wrap", lines);
             SetStyle(element_, "padding",
                      CssPixels(margins.top) + " " + CssPixels(margins.right) + " " +
                          CssPixels(margins.bottom) + " " + CssPixels(margins.left));
         }
-        lines_ = lines;
         laidOut_ = true;
         const int border = label_.Border() == BorderStyle::FixedSingle ? 1 : 0;
         // A control's properties come one by one as it is made: its face is chosen once for them.
         FitInputs inputs{label_.Caption(), label_.Width(), height, font, lines, border};
         if (fontApplied_ && inputs == fitted_) return;
+        const bool sameFont = font == fitted_.font;
         fitted_ = std::move(inputs);
         const double width = std::round(Pixels(label_.Width())) - margins.left - margins.right - 2 * border;
         const int inside = height - margins.top - margins.bottom - 2 * border;
@@ -109,10 +109,9 @@ class LabelBinder : public ControlBinder {
             return WrappedLineCount(caption, std::max(1.0, width), face.role, size, font.bold) * line <= room;
         };
         const CaptionFace face = ChooseCaptionFace(caption, lines, fits);
-        if (!(face == face_) || !(font == font_) || !fontApplied_) {
+        if (!(face == face_) || !sameFont || !fontApplied_) {
             ApplyFont(element_, font, face.role, face.pixelsLess);
             face_ = face;
-            font_ = font;
             fontApplied_ = true;
         }
     }
@@ -140,13 +139,12 @@ class LabelBinder : public ControlBinder {
         int border = 0;
         friend bool operator==(const FitInputs&, const FitInputs&) = default;
     };
-    // What the element shows now, so that a new caption of the same face changes nothing else.
+    // What the element shows now (its lines and font among them), so that a new caption of the same face
+    // changes nothing else.
     FitInputs fitted_;
     bool laidOut_ = false;
-    bool lines_ = false;
     bool fontApplied_ = false;
     CaptionFace face_;
-    Font font_;
 };
 
 class TextBoxBinder : public ControlBinder {
