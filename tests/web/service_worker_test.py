@@ -5,7 +5,6 @@ its cache named after the new build, serving the new file). The worker is writte
 (service_worker.cmake) on a copy of the built site, so the site in the build folder is never touched."""
 
 import argparse
-import os
 import pathlib
 import re
 import shutil
@@ -13,9 +12,9 @@ import subprocess
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+from browser_test import start_browser
 
 PAGE_READY = ("var l=document.querySelector('[data-window=Form1][data-control=\"List3(0)\"]');"
               "return !!l && l.children.length > 0;")
@@ -53,17 +52,6 @@ class Server:
             self.process.kill()
             self.process.wait()
             self.process = None
-
-
-def start_browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--no-first-run", f"--user-data-dir={profile}", "--window-size=1280,900"]:
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def wait_for_worker(driver, cache):
@@ -104,7 +92,7 @@ def main():
         driver = None
         try:
             address = server.start()
-            driver = start_browser(pathlib.Path(work) / "profile")
+            driver = start_browser(pathlib.Path(work) / "profile", 1280, 900)
             driver.set_script_timeout(30)
             driver.get(address)
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(PAGE_READY))
