@@ -16,6 +16,13 @@ inline constexpr const char* kControlFontFamily = "Noto Sans Arabic UI";
 inline constexpr const char* kTextFontFamily = "Noto Naskh Arabic";
 const char* FontFamilyOf(FontRole role);
 
+// The height of a line of a face at a size in pixels: its ascent and its descent, each rounded to whole
+// pixels as both the desktop and the browser lay a line of it out (the page's line height "normal").
+int FaceLinePixels(FontRole role, int pixels);
+// Its whole height, its ascent and its descent each rounded up: what a line needs so that the dots and tails
+// below the line (ي, ق) stay whole.
+int FaceInkPixels(FontRole role, int pixels);
+
 // A long reading text: a caption with line breaks, or one of more than 40 characters.
 bool IsLongText(std::string_view text);
 

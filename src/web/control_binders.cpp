@@ -76,7 +76,7 @@ class LabelBinder : public ControlBinder {
         const int height = static_cast<int>(std::lround(Pixels(label_.Height())));
         const Font& font = label_.GetFont();
         const int pixels = FontPixels(font.size);
-        const bool lines = LabelShowsLines(label_, height, ControlFaceLinePixels(pixels));
+        const bool lines = LabelShowsLines(label_, height, FaceLinePixels(FontRole::Control, pixels));
         const TextMargins margins = LabelTextMarginsFor(lines);
         if (!laidOut_ || lines != fitted_.lines) {
             SetClass(element_, "zw-wrap", lines);

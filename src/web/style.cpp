@@ -53,31 +53,6 @@ FontRole FontRoleOf(const Control& control) {
                                                   : FontRole::Control;
 }
 
-namespace {
-// The bundled faces' ascent and descent, in their units of 1000 to the em: both stand as tall above the
-// line, and the reading face's tails reach more than twice as far below it.
-struct FaceMetrics {
-    double ascent;
-    double descent;
-};
-constexpr FaceMetrics kControlFace{1069.0 / 1000, 293.0 / 1000};
-constexpr FaceMetrics kReadingFace{1069.0 / 1000, 634.0 / 1000};
-
-const FaceMetrics& MetricsOf(FontRole role) {
-    return role == FontRole::LongText ? kReadingFace : kControlFace;
-}
-}  // namespace
-
-int FaceLinePixels(FontRole role, int pixels) {
-    const FaceMetrics& face = MetricsOf(role);
-    return static_cast<int>(std::lround(face.ascent * pixels) + std::lround(face.descent * pixels));
-}
-
-int FaceInkPixels(FontRole role, int pixels) {
-    const FaceMetrics& face = MetricsOf(role);
-    return static_cast<int>(std::ceil(face.ascent * pixels) + std::ceil(face.descent * pixels));
-}
-
 int FontPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 
 namespace {

@@ -18,12 +18,5 @@ FontRole FontRoleOf(const Control& control);
 void ApplyFont(int element, const Font& font, FontRole role, int pixelsLess = 0);
 // Points to CSS pixels at 96 per inch, rounded as the desktop rounds them.
 int FontPixels(double points);
-// The height of a line of a face at a size in pixels: its ascent and its descent, each rounded to whole
-// pixels as both the desktop and the browser lay a line of it out (the page's line height "normal").
-int FaceLinePixels(FontRole role, int pixels);
-// Its whole height, its ascent and its descent each rounded up: what a line needs so that the dots and tails
-// below the line (ي, ق) stay whole.
-int FaceInkPixels(FontRole role, int pixels);
-inline int ControlFaceLinePixels(int pixels) { return FaceLinePixels(FontRole::Control, pixels); }
 
 }  // namespace zanbarud::web

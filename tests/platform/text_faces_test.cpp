@@ -40,6 +40,20 @@ TEST(TextFaces, FamiliesOfTheRoles) {
     EXPECT_STREQ(FontFamilyOf(FontRole::LongText), "Noto Naskh Arabic");
 }
 
+// A line's ink takes at most a pixel more than the line for each of ascent and descent, and the reading
+// face's longer tails make its lines the taller at every size the windows use.
+TEST(TextFaces, InkCoversTheLineAndTheReadingFaceStandsTaller) {
+    for (int pixels = 8; pixels <= 40; ++pixels) {
+        SCOPED_TRACE(pixels);
+        for (const FontRole role : {FontRole::Control, FontRole::LongText}) {
+            EXPECT_GE(FaceInkPixels(role, pixels), FaceLinePixels(role, pixels));
+            EXPECT_LE(FaceInkPixels(role, pixels), FaceLinePixels(role, pixels) + 2);
+            EXPECT_GT(FaceLinePixels(role, pixels), pixels);
+        }
+        EXPECT_GT(FaceLinePixels(FontRole::LongText, pixels), FaceLinePixels(FontRole::Control, pixels));
+    }
+}
+
 TEST(TextFaces, OnlyATextBoxOfSeveralLinesReadsInTheReadingFace) {
     Application app;
     Window form{app, "Form1"};
