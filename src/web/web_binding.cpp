@@ -424,11 +424,10 @@ TabOrderFilter FilterOf(const WindowBinder& owner) {
 void WindowBinder::MoveFocus(const ControlBinder* from, bool backwards) {
     if (window_ == nullptr) return;
     const std::vector<const Control*> order = TabOrder(*window_, FilterOf(*this));
+    // The order holds the controls that take the focus alone (FilterOf).
     std::vector<const Control*> reachable;
     for (const Control* c : order) {
-        const ControlBinder* b = BinderOf(c);
-        if (b != nullptr && b->Created() && b->TakesFocus() && binding_->App().AcceptsInput(*c))
-            reachable.push_back(c);
+        if (binding_->App().AcceptsInput(*c)) reachable.push_back(c);
     }
     if (reachable.empty()) return;
     const Control* current = from != nullptr ? from->GetControl() : nullptr;
@@ -446,10 +445,8 @@ void WindowBinder::MoveFocus(const ControlBinder* from, bool backwards) {
 void WindowBinder::FocusFirst() {
     if (window_ == nullptr) return;
     const std::vector<const Control*> order = TabOrder(*window_, FilterOf(*this));
-    const Control* first = FirstFocus(order, [this](const Control& c) {
-        const ControlBinder* b = BinderOf(&c);
-        return b != nullptr && b->Created() && b->TakesFocus() && binding_->App().AcceptsInput(c);
-    });
+    const Control* first =
+        FirstFocus(order, [this](const Control& c) { return binding_->App().AcceptsInput(c); });
     if (first != nullptr) Focus(BinderOf(first)->FocusElement());
 }
 
