@@ -6,11 +6,16 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <memory>
 #include <string>
 
 #include "qt/qt_bound_widgets.hpp"
 #include "qt/qt_control_binder_kinds.hpp"
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_one_line_caption.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
@@ -23,6 +28,63 @@ class ModelCheckedButton : public Bound<Base> {
 
   protected:
     void nextCheckState() override {}
+};
+
+// A push button draws its caption as the fit laid it out, where the style's label would draw it (its
+// contents, centred, in the button text's colour): the style shaped each caption again at every paint, the
+// eleven buttons of the main window at its first. A checkable push button's state is the control's, as with
+// ModelCheckedButton; for the others nextCheckState does nothing anyway.
+class PushButton : public ModelCheckedButton<QPushButton> {
+  public:
+    using ModelCheckedButton<QPushButton>::ModelCheckedButton;
+
+    // The caption as the fit laid it out, drawn while it is still the button's text and face.
+    void SetLaidOut(std::unique_ptr<OneLineCaption> caption) { laidOut_ = std::move(caption); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (!PaintsLaidOut(option)) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        // drawText lays the caption out in the painter's direction, or in the text's own when it has none
+        // (a button drawn on its own into an image).
+        Qt::LayoutDirection direction = painter.layoutDirection();
+        if (direction == Qt::LayoutDirectionAuto)
+            direction = option.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        if (direction != laidOut_->Direction()) {
+            painter.drawControl(QStyle::CE_PushButton, option);
+            return;
+        }
+        // What the style's push button draws, with the label drawn from the layout.
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
+        laidOut_->Draw(painter, contents, Qt::AlignHCenter | Qt::AlignVCenter);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+  private:
+    // A style may etch or dither a disabled caption; it draws an ampersand's letter underlined, and an icon
+    // or a menu's arrow beside the caption.
+    bool PaintsLaidOut(const QStyleOptionButton& option) const {
+        const bool greyedOwnWay = !(option.state & QStyle::State_Enabled) &&
+                                  (style()->styleHint(QStyle::SH_DitherDisabledText) != 0 ||
+                                   style()->styleHint(QStyle::SH_EtchDisabledText) != 0);
+        return laidOut_ != nullptr && !greyedOwnWay && option.icon.isNull() &&
+               !(option.features & QStyleOptionButton::HasMenu) && !option.text.contains(QLatin1Char('&')) &&
+               laidOut_->Of(option.text, font());
+    }
+
+    std::unique_ptr<OneLineCaption> laidOut_;
 };
 
 class ButtonBinder : public ControlBinder {
@@ -42,13 +104,13 @@ class ButtonBinder : public ControlBinder {
     QWidget* CreateWidget(QWidget* parent) override {
         graphical_ = Graphical();
         if (graphical_) {
-            auto* push = Checkable() ? new ModelCheckedButton<QPushButton>(*this, parent)
-                                     : new Bound<QPushButton>(*this, parent);
-            push->setAutoDefault(false);
-            push->setDefault(IsDefault());
-            push->setCheckable(Checkable());
-            button_ = push;
+            push_ = new PushButton(*this, parent);
+            push_->setAutoDefault(false);
+            push_->setDefault(IsDefault());
+            push_->setCheckable(Checkable());
+            button_ = push_;
         } else {
+            push_ = nullptr;
             button_ = MakePlain(parent);
         }
         button_->setAutoExclusive(false);
@@ -70,7 +132,7 @@ class ButtonBinder : public ControlBinder {
                     Rebuild();
                     return;
                 }
-                if (auto* push = qobject_cast<QPushButton*>(button_.data())) push->setDefault(IsDefault());
+                if (push_ != nullptr) push_->setDefault(IsDefault());
                 break;
             case Property::Geometry:
                 ControlBinder::ApplyProperty(property);
@@ -89,12 +151,20 @@ class ButtonBinder : public ControlBinder {
         const QFont control = ToQFont(ModelAs().GetFont(), FontRole::Control, zoom);
         // The style's frame and margins inside a push button, or the box beside a check box's caption.
         const int room = button_->width() - ZoomedPixels(graphical_ ? 8 : 22, zoom);
+        const QString text = button_->text();
+        // A push button's paint draws the layout its face was measured with.
+        std::unique_ptr<OneLineCaption> laidOut;
+        const auto width = [&](const QFont& font) {
+            if (push_ == nullptr) return QFontMetrics(font).horizontalAdvance(text);
+            laidOut = OneLineCaption::Lay(text, font, *push_, push_->layoutDirection());
+            return laidOut != nullptr ? laidOut->Width() : QFontMetrics(font).horizontalAdvance(text);
+        };
         QFont chosen = control;
-        for (int step = 1; step <= 2 && QFontMetrics(chosen).horizontalAdvance(button_->text()) > room;
-             ++step) {
+        for (int step = 1; step <= 2 && width(chosen) > room; ++step) {
             chosen.setPixelSize(control.pixelSize() - step);
         }
         if (button_->font() != chosen) button_->setFont(chosen);
+        if (push_ != nullptr) push_->SetLaidOut(std::move(laidOut));
     }
 
   private:
@@ -109,6 +179,8 @@ class ButtonBinder : public ControlBinder {
     }
 
     QPointer<QAbstractButton> button_;
+    // The same widget when it is a push button.
+    QPointer<PushButton> push_;
     bool graphical_ = false;
 };
 
@@ -152,7 +224,7 @@ class CommandBinder : public ButtonBinder {
     bool Checkable() const override { return false; }
     const std::string& Caption() const override { return Model().Caption(); }
     bool IsDefault() const override { return Model().Default(); }
-    QAbstractButton* MakePlain(QWidget* parent) override { return new Bound<QPushButton>(*this, parent); }
+    QAbstractButton* MakePlain(QWidget* parent) override { return new PushButton(*this, parent); }
 };
 
 }  // namespace

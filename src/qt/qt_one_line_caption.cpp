@@ -38,15 +38,19 @@ qreal Offset(Qt::Alignment visual, Qt::Alignment end, Qt::Alignment centre, qrea
 
 std::unique_ptr<OneLineCaption> OneLineCaption::Lay(const QString& text, const QFont& font,
                                                     const QPaintDevice& device) {
-    if (!DrawnAsItIs(text, font)) return nullptr;
-    return std::unique_ptr<OneLineCaption>(new OneLineCaption(text, font, device));
+    return Lay(text, font, device, text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-OneLineCaption::OneLineCaption(const QString& text, const QFont& font, const QPaintDevice& device)
-    : text_(text),
-      font_(font),
-      direction_(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight),
-      layout_(text, font, &device) {
+std::unique_ptr<OneLineCaption> OneLineCaption::Lay(const QString& text, const QFont& font,
+                                                    const QPaintDevice& device,
+                                                    Qt::LayoutDirection direction) {
+    if (!DrawnAsItIs(text, font)) return nullptr;
+    return std::unique_ptr<OneLineCaption>(new OneLineCaption(text, font, device, direction));
+}
+
+OneLineCaption::OneLineCaption(const QString& text, const QFont& font, const QPaintDevice& device,
+                               Qt::LayoutDirection direction)
+    : text_(text), font_(font), direction_(direction), layout_(text, font, &device) {
     // As drawText sets its layout up: the direction given, the alignment done by placing the line, and a line
     // too long to wrap.
     QTextOption option;

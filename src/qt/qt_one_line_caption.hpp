@@ -20,11 +20,16 @@ class OneLineCaption {
     // the width drawText aligns by), the empty text, and a face with lines (underlined, struck out).
     static std::unique_ptr<OneLineCaption> Lay(const QString& text, const QFont& font,
                                                const QPaintDevice& device);
+    // The same in a direction given, as drawText lays a text out in its painter's direction when that is
+    // set (a push button's caption goes in the button's direction).
+    static std::unique_ptr<OneLineCaption> Lay(const QString& text, const QFont& font,
+                                               const QPaintDevice& device, Qt::LayoutDirection direction);
 
     // The advance of the whole text, rounded as QFontMetrics::horizontalAdvance rounds it.
     int Width() const;
     // Whether this is the layout of that text in that face.
     bool Of(const QString& text, const QFont& font) const { return text == text_ && font == font_; }
+    Qt::LayoutDirection Direction() const { return direction_; }
     // Draws the text as QPainter::drawText(box, alignment | the text's direction, text) draws it, with the
     // painter's pen.
     void Draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
@@ -33,7 +38,8 @@ class OneLineCaption {
     void DrawAsDocument(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
 
   private:
-    OneLineCaption(const QString& text, const QFont& font, const QPaintDevice& device);
+    OneLineCaption(const QString& text, const QFont& font, const QPaintDevice& device,
+                   Qt::LayoutDirection direction);
 
     QString text_;
     QFont font_;
