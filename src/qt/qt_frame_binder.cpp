@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
 
 #include "qt/qt_accessibility.hpp"
 #include "qt/qt_bound_widgets.hpp"
 #include "qt/qt_control_binder_kinds.hpp"
+#include "qt/qt_one_line_caption.hpp"
 #include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
 
@@ -39,17 +41,35 @@ class FrameWidget : public Clickable<QWidget> {
         PaintEtchedFrame(painter, QRectF(0, top, width(), height() - top), QColor(128, 128, 128), Qt::white,
                          zoom);
         if (caption_.isEmpty()) return;
-        const int textWidth = metrics.horizontalAdvance(caption_);
+        const OneLineCaption* laidOut = LaidOut(painter);
+        const int textWidth = laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(caption_);
         const int pad = ZoomedPixels(4, zoom);
         const QRect captionBox(std::max(0, width() - ZoomedPixels(8, zoom) - textWidth - pad), 0,
                                textWidth + pad, metrics.height());
         painter.fillRect(captionBox, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(captionBox, Qt::AlignCenter, caption_);
+        if (laidOut != nullptr) {
+            laidOut->Draw(painter, captionBox, Qt::AlignCenter);
+        } else {
+            painter.drawText(captionBox, Qt::AlignCenter, caption_);
+        }
     }
 
   private:
+    // The caption laid out once for its width and its drawing, in the face and the direction drawText would
+    // lay it out in (measuring it and drawing it shaped it twice at every paint); null for a caption drawText
+    // treats its own way.
+    const OneLineCaption* LaidOut(const QPainter& painter) {
+        Qt::LayoutDirection direction = painter.layoutDirection();
+        if (direction == Qt::LayoutDirectionAuto)
+            direction = caption_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        if (laidOut_ == nullptr || !laidOut_->Of(caption_, font()) || laidOut_->Direction() != direction)
+            laidOut_ = OneLineCaption::Lay(caption_, font(), *this, direction);
+        return laidOut_.get();
+    }
+
     QString caption_;
+    std::unique_ptr<OneLineCaption> laidOut_;
     bool border_ = true;
 };
 
