@@ -229,7 +229,10 @@ void ControlBinder::ApplyColours() {
     widget_->setPalette(found->second);
 }
 
-void ControlBinder::ApplyFont() { widget_->setFont(ToQFont(control_->GetFont(), FontRole::Control, Zoom())); }
+void ControlBinder::ApplyFont() {
+    const QFont font = ToQFont(control_->GetFont(), FontRole::Control, Zoom());
+    if (widget_->font() != font) widget_->setFont(font);
+}
 
 void ControlBinder::Rebuild() {
     QWidget* old = widget_;
