@@ -17,12 +17,6 @@
 namespace zanbarud {
 namespace {
 
-void SavePdfChosenByUser(const PrintedPage& page, QWidget* parent) {
-    const QString file = AskPdfFile(parent);
-    if (file.isEmpty()) return;
-    if (!SavePagePdf(PageTexts(page), file)) ShowPdfSaveFailed(parent, file);
-}
-
 void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
     // Like any gesture, not while a handler or a box runs, nor on a column the user cannot reach.
     if (!binder.Accepts()) return;
@@ -44,7 +38,7 @@ void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
                                      PreviewPage(TableMenuPage(*c), ToQString(item.text), parent);
                                      break;
                                  case TableCommand::SavePdf:
-                                     SavePdfChosenByUser(TableMenuPage(*c), parent);
+                                     OfferPdfFile(PageTexts(TableMenuPage(*c)), parent);
                                      break;
                                  default:
                                      RunTableCommand(*c, item.command);
@@ -68,13 +62,14 @@ void AttachLadderMenu(ControlBinder& binder) {
 
 void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent,
                  const PrintModule* printing) {
-    if (printing == nullptr) {
-        ShowPreviewUnavailable(parent);
-        return;
-    }
     const std::vector<PageText> texts = PageTexts(page);
-    ModalScope scope;
-    printing->previewPage(parent, title, [&texts](QPainter& painter) { PaintPageTexts(painter, texts); });
+    PrintOutcome outcome = PrintOutcome::NoPrintModule;
+    if (printing != nullptr) {
+        ModalScope scope;
+        outcome = printing->previewPage(parent, title,
+                                        [&texts](QPainter& painter) { PaintPageTexts(painter, texts); });
+    }
+    ShowPrintFollowUp(PrintRoute::Preview, outcome, texts, parent);
 }
 
 }  // namespace zanbarud

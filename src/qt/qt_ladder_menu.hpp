@@ -14,7 +14,8 @@ struct PrintedPage;
 void AttachLadderMenu(ControlBinder& binder);
 
 // A modal preview of the page under `title`, over `parent`, made by the print module `printing` (loaded on
-// the first preview); without the module the user is told there is no preview.
+// the first preview). What follows is the printer icon's when its print button does not reach paper; without
+// the module the user is told there is no preview.
 void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent,
                  const PrintModule* printing = LoadPrintModule());
 

@@ -144,4 +144,10 @@ void ShowPdfSaveFailed(QWidget* parent, const QString& file) {
     ShowPrintWarning(parent, ToQString(print_texts::kSaveFailed) + '\n' + LeftToRightPath(file));
 }
 
+void OfferPdfFile(const std::vector<PageText>& texts, QWidget* parent) {
+    const QString file = AskPdfFile(parent);
+    if (file.isEmpty()) return;
+    if (!SavePagePdf(texts, file)) ShowPdfSaveFailed(parent, file);
+}
+
 }  // namespace zanbarud

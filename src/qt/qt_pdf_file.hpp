@@ -22,4 +22,8 @@ bool SavePagePdf(const std::vector<PageText>& texts, const QString& file);
 // Tells the user, in a modal box over `parent`, that the file could not be saved.
 void ShowPdfSaveFailed(QWidget* parent, const QString& file);
 
+// Asks for the file and writes the texts into it, saying so when it cannot be written; nothing when the user
+// cancels.
+void OfferPdfFile(const std::vector<PageText>& texts, QWidget* parent);
+
 }  // namespace zanbarud

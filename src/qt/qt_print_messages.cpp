@@ -4,8 +4,8 @@
 
 #include "model/program_version.hpp"
 #include "qt/qt_modal.hpp"
+#include "qt/qt_pdf_file.hpp"
 #include "qt/qt_text.hpp"
-#include "ui/print_texts.hpp"
 
 namespace zanbarud {
 
@@ -16,10 +16,11 @@ void ShowPrintWarning(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-void ShowPrintFailed(QWidget* parent) { ShowPrintWarning(parent, ToQString(print_texts::kPrintFailed)); }
-
-void ShowPreviewUnavailable(QWidget* parent) {
-    ShowPrintWarning(parent, ToQString(print_texts::kPreviewUnavailable));
+void ShowPrintFollowUp(PrintRoute route, PrintOutcome outcome, const std::vector<PageText>& texts,
+                       QWidget* parent) {
+    const PrintFollowUp next = FollowUpOf(route, outcome);
+    if (!next.warning.empty()) ShowPrintWarning(parent, ToQString(next.warning));
+    if (next.offerPdf) OfferPdfFile(texts, parent);
 }
 
 }  // namespace zanbarud

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "qt/qt_print_page.hpp"
+#include "ui/print_follow_up.hpp"
+
 class QString;
 class QWidget;
 
@@ -9,10 +14,9 @@ namespace zanbarud {
 // `parent`, under the program's title, read right to left.
 void ShowPrintWarning(QWidget* parent, const QString& text);
 
-// The printer would not take the page (the PDF file is offered next).
-void ShowPrintFailed(QWidget* parent);
-
-// The print module could not be loaded, so there is no preview.
-void ShowPreviewUnavailable(QWidget* parent);
+// What the user meets once the page's texts went to the printer or to the preview by `route` (the decision
+// is FollowUpOf's): the warning it names, then the page offered as a PDF file.
+void ShowPrintFollowUp(PrintRoute route, PrintOutcome outcome, const std::vector<PageText>& texts,
+                       QWidget* parent);
 
 }  // namespace zanbarud

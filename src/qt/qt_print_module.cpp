@@ -77,4 +77,8 @@ const PrintModule* LoadPrintModule() {
     return module;
 }
 
+PrintOutcome PrintOnDefaultPrinter(const PagePainter& paint, const PrintModule* printing) {
+    return printing != nullptr ? printing->printOnDefaultPrinter(paint) : PrintOutcome::NoPrintModule;
+}
+
 }  // namespace zanbarud

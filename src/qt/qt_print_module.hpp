@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/print_follow_up.hpp"
+
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -11,10 +13,6 @@ namespace zanbarud {
 
 // Draws a document on a painter begun on its first page (a printer, a preview), beginning the others itself.
 using PagePainter = std::function<void(QPainter&)>;
-
-// How a print went: on paper (as far as the printer tells), no printer to print on, or a printer that would
-// not take the page (the job refused, the printer gone).
-enum class PrintOutcome { Printed, NoPrinter, Failed };
 
 // What needs Qt Print Support: the system's printers and the print preview. It lives in a module of its own
 // (print/print_module.cpp), loaded when first asked for, so that the program's start does not load that
@@ -28,8 +26,11 @@ struct PrintModule {
     // Paints the page on this printer as on the default one (a PDF printer for the tests); never NoPrinter.
     PrintOutcome (*printOn)(QPrinter& printer, const PagePainter& paint);
     // A modal print preview of the page over `parent`, titled `title`, printed from there on the printer the
-    // user chooses.
-    void (*previewPage)(QWidget* parent, const QString& title, const PagePainter& paint);
+    // user chooses: how that print went, or NotPrinted when the preview closed without printing.
+    PrintOutcome (*previewPage)(QWidget* parent, const QString& title, const PagePainter& paint);
+    // The preview on this printer as its first choice (a PDF printer for the tests); never NoPrinter.
+    PrintOutcome (*previewOn)(QPrinter& printer, QWidget* parent, const QString& title,
+                              const PagePainter& paint);
 };
 
 // The module's file name, and where it lies relative to the installed program's folder.
@@ -40,6 +41,10 @@ inline constexpr const char* kPrintModuleFile = "zanbarud_print.so";
 // library search path: the build tree's programs carry the folder it is built in as their run path, which
 // installing removes.
 const PrintModule* LoadPrintModule();
+
+// Paints the page on the default printer through the print module `printing` (loaded on the first print);
+// NoPrintModule without it.
+PrintOutcome PrintOnDefaultPrinter(const PagePainter& paint, const PrintModule* printing = LoadPrintModule());
 
 // The installed place of the module for a program in `programDir`.
 QString InstalledPrintModulePath(const QString& programDir);

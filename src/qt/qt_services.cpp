@@ -110,23 +110,14 @@ void QtShell::StartCalculator() {
 // ---------------------------------------------------------------------------------------------------------
 // Printer
 
-PrintOutcome QtPrinter::PrintOnDefaultPrinter(const PagePainter& paint) {
-    const PrintModule* printing = LoadPrintModule();
-    return printing != nullptr ? printing->printOnDefaultPrinter(paint) : PrintOutcome::NoPrinter;
-}
-
 void QtPrinter::EndDocument() {
     const std::vector<PageText> items = TakeTexts();
-    QString pdf = pdfFile_;
-    if (pdf.isEmpty()) {
-        const auto paint = [&items](QPainter& painter) { PaintPageTexts(painter, items); };
-        const PrintOutcome outcome = print_(paint);
-        if (outcome == PrintOutcome::Printed) return;
-        if (outcome == PrintOutcome::Failed) ShowPrintFailed(QApplication::activeWindow());
-        pdf = AskPdfFile(QApplication::activeWindow());
-        if (pdf.isEmpty()) return;
+    if (!pdfFile_.isEmpty()) {
+        if (!SavePagePdf(items, pdfFile_)) ShowPdfSaveFailed(QApplication::activeWindow(), pdfFile_);
+        return;
     }
-    if (!SavePagePdf(items, pdf)) ShowPdfSaveFailed(QApplication::activeWindow(), pdf);
+    const PrintOutcome outcome = print_([&items](QPainter& painter) { PaintPageTexts(painter, items); });
+    ShowPrintFollowUp(PrintRoute::Printer, outcome, items, QApplication::activeWindow());
 }
 
 }  // namespace zanbarud

@@ -48,7 +48,8 @@ class QtShell : public Shell {
 // A4 portrait, texts placed from the page's top left corner in centimetres, the left end of each text at its
 // position. With no printer installed Qt would quietly make a PDF without a file; the user is offered a PDF
 // file to save instead (cancelling prints nothing; a file that cannot be written is said so). A printer that
-// does not take the page is said so, and the file offered the same way.
+// does not take the page, or a print module that cannot be loaded, is said so, and the file offered the same
+// way.
 class QtPrinter : public PageRecorder {
   public:
     // Sends a painted document to a printer.
@@ -56,7 +57,9 @@ class QtPrinter : public PageRecorder {
 
     QtPrinter() : QtPrinter(QString()) {}
     // Prints into this PDF file instead of a printer (for a PDF printer and the tests).
-    explicit QtPrinter(QString pdfFile) : QtPrinter(std::move(pdfFile), PrintOnDefaultPrinter) {}
+    explicit QtPrinter(QString pdfFile)
+        : QtPrinter(std::move(pdfFile),
+                    [](const PagePainter& paint) { return PrintOnDefaultPrinter(paint); }) {}
     // Prints with `print` instead of on the default printer (for the tests).
     explicit QtPrinter(PrintJob print) : QtPrinter(QString(), std::move(print)) {}
 
@@ -68,9 +71,6 @@ class QtPrinter : public PageRecorder {
         : PageRecorder(PrintFont{"MS Sans Serif", 10, false, {0, 0, 0}}),
           pdfFile_(std::move(pdfFile)),
           print_(std::move(print)) {}
-
-    // The print module's default printer, the module loaded on the first print; NoPrinter without it.
-    static PrintOutcome PrintOnDefaultPrinter(const PagePainter& paint);
 
     QString pdfFile_;
     PrintJob print_;

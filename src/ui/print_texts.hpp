@@ -13,7 +13,9 @@ inline constexpr std::string_view kPdfDialogTitle = "حفظ السلم في مل
 inline constexpr std::string_view kSaveFailed = "تعذر حفظ الملف";
 // The printer would not take the page (the PDF file is offered next).
 inline constexpr std::string_view kPrintFailed = "تعذرت الطباعة على الطابعة";
-// The print module could not be loaded, so there is no preview.
+// The print module could not be loaded: nothing reaches a printer (the PDF file is offered next), and there
+// is no preview.
+inline constexpr std::string_view kPrintUnavailable = "تعذرت الطباعة: وحدة الطباعة غير متاحة";
 inline constexpr std::string_view kPreviewUnavailable =
     "تعذر فتح المعاينة قبل الطباعة: وحدة الطباعة غير متاحة";
 

@@ -55,7 +55,12 @@ class ModalWatcher {
 
     // The next modal dialog of this class is expected: `inspect` sees it, then it is closed.
     void ExpectDialog(const char* className, std::function<void(QDialog&)> inspect) {
-        dialogs_.push_back({className, std::move(inspect)});
+        dialogs_.push_back({className, std::move(inspect), false});
+    }
+    // The next modal dialog of this class is left to `act`, which closes it itself. It runs once this poll
+    // has returned, so that the dialogs it opens are watched too.
+    void ExpectDialogToAct(const char* className, std::function<void(QDialog&)> act) {
+        dialogs_.push_back({className, std::move(act), true});
     }
     int DialogsSeen() const { return dialogsSeen_; }
 
@@ -69,6 +74,7 @@ class ModalWatcher {
         // The program's own modal windows (the incentives, the teacher level dialog) are no boxes.
         if (modal->objectName().startsWith(QLatin1String("Form"))) return;
         if (modal == accepting_) return;
+        if (std::find(acting_.begin(), acting_.end(), modal) != acting_.end()) return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && !files_.empty()) {
             const QString file = files_.front();
             files_.pop_front();
@@ -95,6 +101,20 @@ class ModalWatcher {
             const ExpectedDialog expected = std::move(dialogs_.front());
             dialogs_.pop_front();
             ++dialogsSeen_;
+            if (expected.acts) {
+                // Left alone until `act` has returned: what it does may let the events run before the
+                // dialogs it opens are shown.
+                acting_.emplace_back(dialog);
+                QTimer::singleShot(0, dialog, [this, dialog, act = expected.inspect] {
+                    act(*dialog);
+                    acting_.erase(std::remove_if(acting_.begin(), acting_.end(),
+                                                 [dialog](const QPointer<QDialog>& d) {
+                                                     return d.isNull() || d == dialog;
+                                                 }),
+                                  acting_.end());
+                });
+                return;
+            }
             if (expected.inspect) expected.inspect(*dialog);
             dialog->reject();
             return;
@@ -131,11 +151,13 @@ class ModalWatcher {
     std::vector<Seen> seen_;
     std::vector<QString> unexpected_;
     std::deque<QString> files_;
-    QPointer<QWidget> accepting_;  // a file dialog about to be accepted
+    QPointer<QWidget> accepting_;            // a file dialog about to be accepted
+    std::vector<QPointer<QDialog>> acting_;  // dialogs left to the test's own acts
     int fileDialogs_ = 0;
     struct ExpectedDialog {
         const char* className;
         std::function<void(QDialog&)> inspect;
+        bool acts;  // `inspect` closes the dialog itself
     };
     std::deque<ExpectedDialog> dialogs_;
     int dialogsSeen_ = 0;

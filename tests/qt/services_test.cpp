@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QPrinter>
@@ -198,22 +199,24 @@ TEST_F(ServicesTest, WithoutAPrinterTheDocumentIsOfferedAsAPdfFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
-// A printer that does not take the page is said so, and the page offered as a PDF file as when there is no
-// printer; one that takes it asks nothing. Both are the print module's PDF printers, the refusing one
-// writing where nobody can.
+// A printer that does not take the page, or a print module that cannot be loaded, is said so, and the page
+// offered as a PDF file as when there is no printer; a printer that takes it asks nothing. The printers are
+// the print module's PDF printers, the refusing one writing where nobody can.
 TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
     const PrintModule* module = LoadPrintModule();
     ASSERT_NE(module, nullptr);
     QTemporaryDir folder;
     struct Row {
         const char* printer;
-        QString output;
+        QString output;  // none: the module is not there
         PrintOutcome outcome;
-        bool told;  // a box, then the file dialog
+        const char* told;  // a box with this text, then the file dialog
     };
     const Row rows[] = {
-        {"takes the page", folder.filePath("printed.pdf"), PrintOutcome::Printed, false},
-        {"refuses the job", QStringLiteral("/sys/printed.pdf"), PrintOutcome::Failed, true},
+        {"takes the page", folder.filePath("printed.pdf"), PrintOutcome::Printed, nullptr},
+        {"refuses the job", QStringLiteral("/sys/printed.pdf"), PrintOutcome::Failed,
+         "تعذرت الطباعة على الطابعة"},
+        {"no print module", QString(), PrintOutcome::NoPrintModule, "تعذرت الطباعة: وحدة الطباعة غير متاحة"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.printer);
@@ -222,6 +225,10 @@ TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
         const QString chosen = folder.filePath(QString::fromLatin1(row.printer).replace(' ', '_'));
         std::optional<PrintOutcome> outcome;
         QtPrinter printer([&](const PagePainter& paint) {
+            if (row.output.isEmpty()) {
+                outcome = PrintOnDefaultPrinter(paint, nullptr);
+                return *outcome;
+            }
             QPrinter target(QPrinter::HighResolution);
             target.setOutputFormat(QPrinter::PdfFormat);
             target.setOutputFileName(row.output);
@@ -229,23 +236,94 @@ TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
             return *outcome;
         });
         printer.PrintText(2, 3, "01");
-        if (row.told) {
+        if (row.told != nullptr) {
             watcher.Answer(QMessageBox::Ok);
             watcher.AnswerFileDialog(chosen);
         }
         printer.EndDocument();
         EXPECT_EQ(outcome, row.outcome);
-        EXPECT_EQ(QFile::exists(row.output), !row.told);
-        ASSERT_EQ(watcher.Boxes().size(), boxes + (row.told ? 1 : 0));
-        EXPECT_EQ(watcher.FileDialogs(), dialogs + (row.told ? 1 : 0));
-        EXPECT_EQ(QFile::exists(chosen + ".pdf"), row.told);
-        if (!row.told) continue;
+        if (!row.output.isEmpty()) {
+            EXPECT_EQ(QFile::exists(row.output), row.told == nullptr);
+        }
+        ASSERT_EQ(watcher.Boxes().size(), boxes + (row.told != nullptr ? 1 : 0));
+        EXPECT_EQ(watcher.FileDialogs(), dialogs + (row.told != nullptr ? 1 : 0));
+        EXPECT_EQ(QFile::exists(chosen + ".pdf"), row.told != nullptr);
+        if (row.told == nullptr) continue;
         const auto& seen = watcher.Boxes().back();
-        EXPECT_EQ(seen.text, QString::fromUtf8("تعذرت الطباعة على الطابعة"));
+        EXPECT_EQ(seen.text, QString::fromUtf8(row.told));
         EXPECT_EQ(seen.title, QString::fromUtf8("برنامج زنبرود 4.1"));
         EXPECT_EQ(seen.icon, QMessageBox::Warning);
         EXPECT_EQ(seen.direction, Qt::RightToLeft);
     }
+}
+
+// The preview's own print button goes on as the printer icon does: a printer that does not take the page is
+// said so and the page offered as a PDF file; one that takes it, or a preview closed without printing, asks
+// nothing. The preview's printer is the print module's PDF printer, as above.
+TEST_F(ServicesTest, ThePreviewsPrintButtonIsFollowedAsThePrinterIcon) {
+    const PrintModule* module = LoadPrintModule();
+    ASSERT_NE(module, nullptr);
+    QTemporaryDir folder;
+    // Where the preview's printer writes; the module's table holds plain functions, which capture nothing.
+    static QString output;
+    PrintModule onPdfPrinter = *module;
+    onPdfPrinter.previewPage = [](QWidget* parent, const QString& title, const PagePainter& paint) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        return LoadPrintModule()->previewOn(printer, parent, title, paint);
+    };
+    struct Row {
+        const char* printer;
+        QString output;
+        bool prints;  // the print button, else the preview's close box
+        bool told;    // the box, then the file dialog
+    };
+    const Row rows[] = {
+        {"takes the page", folder.filePath("printed.pdf"), true, false},
+        {"refuses the job", QStringLiteral("/sys/printed.pdf"), true, true},
+        {"closed without printing", folder.filePath("closed.pdf"), false, false},
+    };
+    PrintedPage page;
+    page.texts.push_back({2, 3, 14, "01"});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.printer);
+        output = row.output;
+        const std::size_t boxes = watcher.Boxes().size();
+        const int dialogs = watcher.FileDialogs();
+        const QString chosen = folder.filePath(QString::fromLatin1(row.printer).replace(' ', '_'));
+        bool pressed = false;
+        watcher.ExpectDialogToAct("QPrintPreviewDialog", [&](QDialog& preview) {
+            if (!row.prints) {
+                preview.reject();
+                return;
+            }
+            // The print dialog's OK on the printer as the preview has it.
+            watcher.ExpectDialogToAct("QPrintDialog",
+                                      [](QDialog& dialog) { dialog.done(QDialog::Accepted); });
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : preview.findChildren<QAction*>()) {
+                if (action->text() != print) continue;
+                pressed = true;
+                action->trigger();
+                break;
+            }
+        });
+        if (row.told) {
+            watcher.Answer(QMessageBox::Ok);
+            watcher.AnswerFileDialog(chosen);
+        }
+        PreviewPage(page, QString::fromUtf8("معاينة قبل الطباعة"), nullptr, &onPdfPrinter);
+        EXPECT_EQ(pressed, row.prints) << "the preview's print button was not found";
+        EXPECT_EQ(QFile::exists(row.output), row.prints && !row.told);
+        ASSERT_EQ(watcher.Boxes().size(), boxes + (row.told ? 1 : 0));
+        EXPECT_EQ(watcher.FileDialogs(), dialogs + (row.told ? 1 : 0));
+        EXPECT_EQ(QFile::exists(chosen + ".pdf"), row.told);
+        if (row.told) {
+            EXPECT_EQ(watcher.Boxes().back().text, QString::fromUtf8("تعذرت الطباعة على الطابعة"));
+        }
+    }
+    EXPECT_EQ(watcher.DialogsSeen(), 5);
 }
 
 // A preview asked for when the print module cannot be loaded says there is none.
@@ -266,6 +344,7 @@ TEST(PrintModuleTest, IsFoundInTheBuildTreeAndWhereTheInstallPutsIt) {
     EXPECT_NE(module->printOnDefaultPrinter, nullptr);
     EXPECT_NE(module->printOn, nullptr);
     EXPECT_NE(module->previewPage, nullptr);
+    EXPECT_NE(module->previewOn, nullptr);
     // Installed under any prefix, the program in its binaries' folder and the module in its library folder.
     for (const QString prefix : {"/usr", "/opt/zanbarud", "/home/user/.local"}) {
         EXPECT_EQ(InstalledPrintModulePath(prefix + "/" ZANBARUD_INSTALL_BINDIR),

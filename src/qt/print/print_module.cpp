@@ -43,17 +43,30 @@ zanbarud::PrintOutcome PrintOnDefaultPrinter(const zanbarud::PagePainter& paint)
     return PrintOn(printer, paint);
 }
 
-void PreviewPage(QWidget* parent, const QString& title, const zanbarud::PagePainter& paint) {
-    QPrinter printer(QPrinter::HighResolution);
+zanbarud::PrintOutcome PreviewOn(QPrinter& printer, QWidget* parent, const QString& title,
+                                 const zanbarud::PagePainter& paint) {
     PreparePage(printer);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
+    // The preview draws the page on the printer turned into its own surface, which always takes it; its print
+    // button draws it on the printer itself and then closes the dialog as accepted, which nothing else does.
+    // So a page not taken is the print's.
+    bool refused = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter* target) { PaintOn(*target, paint); });
-    dialog.exec();
+                     [&paint, &refused](QPrinter* target) {
+                         if (!PaintOn(*target, paint)) refused = true;
+                     });
+    if (dialog.exec() != QDialog::Accepted) return zanbarud::PrintOutcome::NotPrinted;
+    return refused ? zanbarud::PrintOutcome::Failed : zanbarud::PrintOutcome::Printed;
 }
 
-constexpr zanbarud::PrintModule kModule{PrintOnDefaultPrinter, PrintOn, PreviewPage};
+zanbarud::PrintOutcome PreviewPage(QWidget* parent, const QString& title,
+                                   const zanbarud::PagePainter& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    return PreviewOn(printer, parent, title, paint);
+}
+
+constexpr zanbarud::PrintModule kModule{PrintOnDefaultPrinter, PrintOn, PreviewPage, PreviewOn};
 
 }  // namespace
 
