@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
@@ -24,15 +26,48 @@ namespace zanbarud {
 
 void InitResources() { InitZanbarudResources(); }
 
-QIcon WindowIcon() {
-    QIcon icon;
-    const QDir sizes(QStringLiteral(":/icons/window"));
-    for (const QString& file : sizes.entryList(QDir::Files)) {
-        const QImage image = ReadPictureResource(sizes.filePath(file));
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+namespace {
+
+// The window icon, read when the window system first asks for it (X11 as the window is made; the offscreen
+// platform never does), and then drawn by Qt's own icon of its pictures.
+class WindowIconEngine : public QIconEngine {
+  public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // At a ratio of 1 the icon's own engine answers for exactly that size.
+        return Unpacked().pixmap(size, 1.0, mode, state);
     }
-    return icon;
-}
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Unpacked().availableSizes(mode, state);
+    }
+    // The program is built with its icon.
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+
+  private:
+    const QIcon& Unpacked() {
+        if (unpacked_.isNull()) {
+            const QDir sizes(QStringLiteral(":/icons/window"));
+            for (const QString& file : sizes.entryList(QDir::Files)) {
+                const QImage image = ReadPictureResource(sizes.filePath(file));
+                if (!image.isNull()) unpacked_.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+        return unpacked_;
+    }
+
+    QIcon unpacked_;
+};
+
+}  // namespace
+
+QIcon WindowIcon() { return QIcon(new WindowIconEngine()); }
 
 void InstallQtTranslation(QApplication& application) {
     auto* translator = new QTranslator(&application);
