@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "qt/qt_fonts.hpp"
@@ -43,6 +47,7 @@ class ProgramStyle : public QProxyStyle {
     // share it.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_Frame && DrawPlainFrame(*option, *painter, widget)) return;
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element != PE_PanelButtonCommand || button == nullptr) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -54,6 +59,68 @@ class ProgramStyle : public QProxyStyle {
     }
 
   private:
+    // A list's or a text box's frame is a line of one colour round its edge, which Fusion strokes with a pen:
+    // a pixel at a time down each side (0.1 M instructions for each list at start-up). Where the painter is
+    // on whole pixels the same line is four filled rectangles, in the colour Fusion draws it in.
+    bool DrawPlainFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const {
+        const QRect& r = option.rect;
+        // A drop-down's list is framed as a menu.
+        if (r.width() < 3 || r.height() < 3 ||
+            (widget != nullptr && widget->inherits("QComboBoxPrivateContainer")))
+            return false;
+        if (painter.deviceTransform().type() > QTransform::TxTranslate ||
+            painter.testRenderHint(QPainter::Antialiasing) || painter.hasClipping()) {
+            return false;
+        }
+        const std::optional<QColor> colour = FrameColour(option);
+        if (!colour) return false;
+        const QRect edges[] = {{r.left(), r.top(), r.width(), 1},
+                               {r.left(), r.bottom(), r.width(), 1},
+                               {r.left(), r.top() + 1, 1, r.height() - 2},
+                               {r.right(), r.top() + 1, 1, r.height() - 2}};
+        // The pen leaves out pixels where the paint's clip cuts a line (a text box half out of the window
+        // lacks a corner), so the frame is filled only where the paint takes it whole.
+        const QRegion clip = painter.paintEngine()->systemClip();
+        if (!clip.isEmpty()) {
+            QRegion line;
+            for (const QRect& edge : edges) line += painter.deviceTransform().mapRect(edge);
+            if (!(line - clip).isEmpty()) return false;
+        }
+        for (const QRect& edge : edges) painter.fillRect(edge, *colour);
+        return true;
+    }
+
+    // The colour of the frame the base style draws with these colours and state, learnt from a small one it
+    // draws: none when that is not a line of one opaque colour round an untouched inside.
+    std::optional<QColor> FrameColour(const QStyleOption& option) const {
+        // By the colours, not the palette's key: each list has a palette of its own, of the same colours.
+        for (const FrameLook& known : frameLooks_) {
+            if (known.state == option.state && known.palette == option.palette) return known.colour;
+        }
+        constexpr int kSide = 4;
+        QImage probe(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        {
+            QPainter painter(&probe);
+            QStyleOption small = option;
+            small.rect = QRect(0, 0, kSide, kSide);
+            baseStyle()->drawPrimitive(PE_Frame, &small, &painter, nullptr);
+        }
+        const QRgb edge = probe.pixel(0, 0);
+        bool plain = qAlpha(edge) == 255;
+        for (int y = 0; y < kSide && plain; ++y) {
+            for (int x = 0; x < kSide && plain; ++x) {
+                const bool onEdge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
+                plain = probe.pixel(x, y) == (onEdge ? edge : 0u);
+            }
+        }
+        std::optional<QColor> colour;
+        if (plain) colour = QColor::fromRgba(edge);
+        if (frameLooks_.size() < kSharedPalettes)
+            frameLooks_.push_back({option.palette, option.state, colour});
+        return colour;
+    }
+
     // The palette of the same colours as `palette` that was drawn with first.
     QPalette SharedPalette(const QPalette& palette) const {
         for (const QPalette& known : palettes_) {
@@ -65,6 +132,12 @@ class ProgramStyle : public QProxyStyle {
 
     double zoom_ = 1;
     mutable std::vector<QPalette> palettes_;
+    struct FrameLook {
+        QPalette palette;
+        State state;
+        std::optional<QColor> colour;
+    };
+    mutable std::vector<FrameLook> frameLooks_;
 };
 
 }  // namespace

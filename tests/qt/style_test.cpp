@@ -2,10 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QToolTip>
+#include <memory>
+#include <string>
 
 #include "program_fixture.hpp"
 
@@ -56,6 +60,45 @@ TEST_F(ProgramTest, TooltipsKeepTheirTextClearOfTheirEdge) {
     EXPECT_GE(text.left() - tip->rect().left(), 4);
     EXPECT_GE(text.top() - tip->rect().top(), 4);
     QToolTip::hideText();
+}
+
+// The program's style fills a plain frame (a list's, a text box's) where Fusion strokes it: on the same
+// pixels, whole or cut by the edge of what holds it, in any colours.
+TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    struct Case {
+        const char* what;
+        QRect place;
+        QColor window;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"whole", {10, 10, 120, 80}, QColor(214, 224, 245), true},
+        {"cut at the left", {-5, 20, 60, 120}, QColor(214, 224, 245), true},
+        // Fusion's pen leaves out a corner of a frame mostly out of view.
+        {"mostly out at the left", {-55, 20, 60, 120}, QColor(214, 224, 245), true},
+        {"cut at the bottom right", {100, 110, 80, 70}, QColor(240, 240, 240), true},
+        {"disabled, in white", {30, 40, 50, 30}, Qt::white, false},
+        {"the smallest", {20, 20, 3, 3}, QColor(255, 255, 192), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto drawn = [&](QStyle* style) {
+            QWidget holder;
+            holder.resize(160, 160);
+            QPalette palette = holder.palette();
+            palette.setColor(QPalette::Window, c.window);
+            holder.setPalette(palette);
+            QFrame frame(&holder);
+            frame.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            if (style != nullptr) frame.setStyle(style);
+            frame.setGeometry(c.place);
+            frame.setEnabled(c.enabled);
+            return holder.grab().toImage();
+        };
+        EXPECT_EQ(drawn(nullptr), drawn(fusion.get()));
+    }
 }
 
 }  // namespace
