@@ -1,12 +1,12 @@
 #include "qt/qt_accessibility.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "qt/qt_atspi_announcement.hpp"
 #include "qt/qt_binders.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/accessible_announcement.hpp"
 #include "ui/accessible_names.hpp"
@@ -335,7 +336,7 @@ void Register(QWidget& widget, WindowAccessibility& owner, const Control* contro
 // The kinds whose widgets Qt reads through its own interfaces, which take the name set on the widget.
 bool NamedOnWidget(const Control& control) { return !OwnInterface(control); }
 
-void SendFocus(QListWidget& list, int row) {
+void SendFocus(RowList& list, int row) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(&list, QAccessible::Focus);
     event.setChild(row);
@@ -375,7 +376,6 @@ void WindowAccessibility::Attached(ControlBinder& binder) {
         if (std::find(named.begin(), named.end(), control) == named.end()) named.push_back(control);
     }
     Name(binder);
-    NameRows(*control, 0);
     // A heading bound after the controls it names (a drop-down's label): they take it as their label now.
     RenameNamedBy(*control);
 }
@@ -410,16 +410,7 @@ void WindowAccessibility::RenameNamedBy(const Control& heading) {
         ControlBinder* other = window_.BinderOf(named);
         if (other == nullptr || !other->Alive()) continue;
         Name(*other);
-        // A column heading is part of every row of its table.
-        NameRows(*named, 0);
     }
-}
-
-void WindowAccessibility::ItemsChanged(ControlBinder& binder, bool lastOnly) {
-    const Control* control = binder.GetControl();
-    if (control == nullptr) return;
-    const auto* list = dynamic_cast<const ListControl*>(control);
-    NameRows(*control, lastOnly && list != nullptr ? std::max(0, list->ListCount() - 1) : 0);
 }
 
 void WindowAccessibility::Name(ControlBinder& binder) {
@@ -443,64 +434,29 @@ void WindowAccessibility::Name(ControlBinder& binder) {
     }
 }
 
-bool WindowAccessibility::NamesRows(const Control& list) {
-    return list.Kind() == ControlKind::ListBox && !AccessibleTableColumns(list).empty();
-}
-
-void WindowAccessibility::NameRows(const Control& list, int from) {
-    // Setting the names tells a listening reader that they changed. Without one nobody reads them until it
-    // asks, and each row's item makes its name then: naming every row of the ladder's three columns on each
-    // change of the ladder cost more at start-up than the rows' own entries.
-    if (!QAccessible::isActive() || !NamesRows(list)) return;
-    // A row reads the same whichever column it is met in: the line is made once and set on each.
-    const std::vector<const ListBox*> columns = AccessibleTableColumns(list);
-    std::vector<QListWidget*> widgets;
-    int rows = 0;
-    for (const ListBox* column : columns) {
-        ControlBinder* binder = window_.BinderOf(column);
-        auto* widget = binder != nullptr ? qobject_cast<QListWidget*>(binder->Widget()) : nullptr;
-        if (widget == nullptr) continue;
-        widgets.push_back(widget);
-        rows = std::max(rows, widget->count());
-    }
-    for (int row = from; row < rows; ++row) {
-        const QString text = AccessibleRowName(list, row);
-        for (QListWidget* widget : widgets) {
-            if (QListWidgetItem* item = widget->item(row)) item->setData(Qt::AccessibleTextRole, text);
-        }
-    }
-}
-
-void SelectListRow(QListWidget& list, int row) {
+void SelectListRow(RowList& list, int row) {
     if (row < 0 || row >= list.count()) {
-        list.clearSelection();
-        list.setCurrentRow(-1);
+        list.SetCurrentRow(-1);
         return;
     }
-    QListWidgetItem* item = list.item(row);
     if (list.hasFocus()) {
-        if (list.currentRow() != row || !item->isSelected()) list.setCurrentRow(row);
+        if (list.CurrentRow() != row || list.SelectedRow() != row) list.SetCurrentRow(row);
         return;
     }
     // Moving the current row of a list without the focus would tell the screen reader that the focus went
     // there: the row is only selected, and becomes current when the list gets the focus.
-    if (item->isSelected() && list.selectedItems().size() == 1) return;
-    list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
-    list.scrollToItem(item);
+    if (list.SelectedRow() == row) return;
+    list.SelectRow(row);
 }
 
-void ListFocused(QListWidget& list) {
+void ListFocused(RowList& list) {
     // After the focus event of the list itself, which Qt sends once the list has taken the focus: the
     // reader says what it heard last, and that is to be the row.
     QTimer::singleShot(0, &list, [&list] {
         if (!list.hasFocus()) return;
-        const QList<QListWidgetItem*> selected = list.selectedItems();
-        const int row = selected.isEmpty() ? list.currentRow() : list.row(selected.first());
+        const int row = list.SelectedRow() >= 0 ? list.SelectedRow() : list.CurrentRow();
         if (row < 0) return;
-        if (list.currentRow() != row) {
-            list.selectionModel()->setCurrentIndex(list.model()->index(row, 0),
-                                                   QItemSelectionModel::NoUpdate);
-        }
+        if (list.CurrentRow() != row) list.MoveCurrentRow(row);
         SendFocus(list, row);
     });
 }

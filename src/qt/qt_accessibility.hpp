@@ -7,12 +7,12 @@
 
 #include "platform/control.hpp"
 
-class QListWidget;
 class QWidget;
 
 namespace zanbarud {
 
 class ControlBinder;
+class RowList;
 class WindowBinder;
 
 // What a screen reader is told of one window's widgets, as the windows' own tables decide it
@@ -31,11 +31,6 @@ class WindowAccessibility {
     void Attached(ControlBinder& binder);
     // The caption or tooltip of a control changed.
     void TextChanged(ControlBinder& binder);
-    // Entries were appended to a list (`lastOnly`: the last one) or all of them replaced.
-    void ItemsChanged(ControlBinder& binder, bool lastOnly);
-
-    // Whether the rows of the list are named as a table's lines (AccessibleRowName).
-    static bool NamesRows(const Control& list);
 
     WindowBinder& Binder() const { return window_; }
 
@@ -43,9 +38,6 @@ class WindowAccessibility {
     void Name(ControlBinder& binder);
     // Names again the controls this one names.
     void RenameNamedBy(const Control& heading);
-    // Tells a listening reader the rows' names from `from` on, on the rows' items; without one, a row's
-    // item makes its name when it is asked (AccessibleRowName).
-    void NameRows(const Control& list, int from);
     void Announce();
 
     WindowBinder& window_;
@@ -57,8 +49,10 @@ class WindowAccessibility {
 };
 
 // The name a screen reader reads for a row of a table's column: the table's whole line
-// ("الدرجة 05، الأساسي 5450، الصافي 5559.50"), the same in every column; a null string for a list that is no
-// table's column, whose rows are read as their own texts.
+// ("الدرجة 05، الأساسي 5450، الصافي 5559.50"), the same in every column, made when the reader asks for it
+// (naming every row of the ladder's three columns on each change of the ladder cost more at start-up than the
+// rows' own entries); a null string for a list that is no table's column, whose rows are read as their own
+// texts.
 QString AccessibleRowName(const Control& list, int row);
 
 // Installs the interfaces through which the program's windows and controls are read. Once, after the
@@ -72,9 +66,9 @@ Announcer SetAnnouncer(Announcer announcer);
 
 // A list's selection set from code: the row is chosen and shown, and only a list that has the focus moves
 // its current row, so that a screen reader hears nothing from lists the user is not in.
-void SelectListRow(QListWidget& list, int row);
+void SelectListRow(RowList& list, int row);
 // The list got the focus: its current row becomes the selected one and is told to the screen reader, which
 // would otherwise say only the list.
-void ListFocused(QListWidget& list);
+void ListFocused(RowList& list);
 
 }  // namespace zanbarud

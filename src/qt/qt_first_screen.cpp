@@ -6,9 +6,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextStream>
+
+#include "qt/qt_row_list.hpp"
 
 namespace zanbarud {
 
@@ -49,11 +50,11 @@ class Writer {
             Text(widget, whole, combo->currentText());
         } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) {
             Text(widget, whole, plain->toPlainText());
-        } else if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        } else if (const auto* list = qobject_cast<const RowList*>(&widget)) {
             const QWidget& view = *list->viewport();
             for (int row = 0; row < list->count(); ++row) {
-                const QRect area = list->visualItemRect(list->item(row));
-                if (area.intersects(view.rect())) Text(view, area, list->item(row)->text());
+                const QRect area = list->RowRect(row).translated(-view.pos());
+                if (area.intersects(view.rect())) Text(view, area, list->Text(row));
             }
         }
     }

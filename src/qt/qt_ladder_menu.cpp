@@ -1,7 +1,6 @@
 #include "qt/qt_ladder_menu.hpp"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 #include <vector>
 
@@ -11,13 +10,14 @@
 #include "qt/qt_print_messages.hpp"
 #include "qt/qt_print_module.hpp"
 #include "qt/qt_print_page.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/table_menu.hpp"
 
 namespace zanbarud {
 namespace {
 
-void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
+void ShowMenu(ControlBinder& binder, RowList& list, const QPoint& at) {
     // Like any gesture, not while a handler or a box runs, nor on a column the user cannot reach.
     if (!binder.Accepts()) return;
     Control* control = binder.GetControl();
@@ -46,14 +46,14 @@ void ShowMenu(ControlBinder& binder, QListWidget& list, const QPoint& at) {
                              }
                          });
     }
-    menu->popup(list.viewport()->mapToGlobal(at));
+    menu->popup(list.mapToGlobal(at));
 }
 
 }  // namespace
 
 void AttachLadderMenu(ControlBinder& binder) {
     const Control* control = binder.GetControl();
-    auto* list = qobject_cast<QListWidget*>(binder.Widget());
+    auto* list = qobject_cast<RowList*>(binder.Widget());
     if (control == nullptr || list == nullptr || TableMenu(*control).empty()) return;
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(list, &QWidget::customContextMenuRequested, list,

@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QListWidget>
 #include <algorithm>
 #include <functional>
 
 #include "program_fixture.hpp"
 #include "qt/qt_accessibility.hpp"
+#include "qt/qt_row_list.hpp"
 #include "ui/accessible_announcement.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/accessible_roles.hpp"
@@ -128,18 +128,18 @@ TEST_F(AccessibilityTest, ControlsNoOneSeesAreLeftOutOfTheTree) {
 TEST_F(AccessibilityTest, AListSelectedFromCodeKeepsItsCurrentRowUntilItHasTheFocus) {
     // A screen reader takes a list's current row for the focus: the ladder columns the user is not in only
     // show the step chosen in another.
-    auto* rank = As<QListWidget>("Combo2");
+    auto* rank = As<RowList>("Combo2");
     rank->setFocus(Qt::TabFocusReason);
     Spin(5);
     QTest::keyClick(rank, Qt::Key_Down);
     Spin(5);
-    auto* basic = As<QListWidget>("List3(1)");
+    auto* basic = As<RowList>("List3(1)");
     ClickRow("List3(0)", 3);
     EXPECT_EQ(SelectedRow(*basic), 3);
-    EXPECT_NE(basic->currentRow(), 3);
+    EXPECT_NE(basic->CurrentRow(), 3);
     basic->setFocus(Qt::TabFocusReason);
     Spin(5);
-    EXPECT_EQ(basic->currentRow(), 3);
+    EXPECT_EQ(basic->CurrentRow(), 3);
     EXPECT_EQ(SelectedRow(*basic), 3);
 }
 
@@ -177,7 +177,7 @@ TEST_F(AccessibilityTest, LadderRowsAreReadAsWholeLines) {
         SCOPED_TRACE(column);
         EXPECT_EQ(RowSaid(column, 4), QString::fromUtf8("الدرجة 05، الأساسي 5450، الصافي 5559.50"));
         EXPECT_EQ(RowSaid(column, 14), QString::fromUtf8("الدرجة 15، الأساسي 8100، الصافي 7971.00"));
-        EXPECT_EQ(As<QListWidget>(column)->item(0)->data(Qt::AccessibleTextRole).toString(),
+        EXPECT_EQ(As<RowList>(column)->AccessibleRowName(0),
                   QString::fromUtf8("الدرجة 01، الأساسي 4390، الصافي 4594.90"));
     }
     // The allowance switched into the net column: every row again, with the heading as shown.
@@ -188,20 +188,24 @@ TEST_F(AccessibilityTest, LadderRowsAreReadAsWholeLines) {
 }
 
 TEST_F(AccessibilityTest, LadderRowsAreNamedWhenAReaderAsks) {
-    // With no reader listening, a refill of the ladder names no row ahead of its being read: each row's
-    // data changes only with its own entry. Read afterwards, a row has its whole line all the same.
-    ASSERT_FALSE(QAccessible::isActive());
-    int changes = 0;
-    for (const char* column : {"List3(0)", "List3(1)", "List3(2)"}) {
-        QObject::connect(As<QListWidget>(column)->model(), &QAbstractItemModel::dataChanged,
-                         [&changes] { ++changes; });
-    }
+    // A refill of the ladder names no row ahead of its being read: a row's item, had before the refill,
+    // reads the line its row holds when it is read.
+    QAccessibleInterface* column = QAccessible::queryAccessibleInterface(WidgetOf("List3(2)"));
+    ASSERT_NE(column, nullptr);
+    ASSERT_GT(column->childCount(), 4);
+    QAccessibleInterface* row = column->child(4);
+    ASSERT_NE(row, nullptr);
+    const QString before = row->text(QAccessible::Name);
     ClickRow("Combo2", 5);
     Spin(5);
     QTest::mouseClick(WidgetOf("Check1"), Qt::LeftButton);
     Spin(5);
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(RowSaid("List3(2)", 4), QString::fromUtf8("الدرجة 05، الأساسي 5450، الصافي +15% 6377.00"));
+    EXPECT_EQ(column->child(4), row);
+    EXPECT_NE(row->text(QAccessible::Name), before);
+    EXPECT_EQ(row->text(QAccessible::Name),
+              QString::fromUtf8("الدرجة 05، الأساسي 5450، الصافي +15% 6377.00"));
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(column->indexOfChild(row), 4);
 }
 
 TEST_F(AccessibilityTest, EveryControlTabReachesHasAName) {

@@ -4,21 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QListWidget>
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
 
 #include "list_row_drawing.hpp"
 #include "program_fixture.hpp"
+#include "qt/qt_row_list.hpp"
 
 namespace zanbarud::testing {
 namespace {
 
 // The right edge of a row's first run of ink from the left, in pixels: where the amount ends in a
 // right-to-left row (a gap of a few blank columns parts it from the label).
-int AmountRightEdge(QListWidget& list, int row) {
-    const QSize size = list.visualRect(list.model()->index(row, 0)).size();
+int AmountRightEdge(RowList& list, int row) {
+    const QSize size = list.RowRect(row).size();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -52,14 +52,13 @@ TEST_F(ProgramTest, TheFixedRewardsAmountsLineUp) {
     Spin(200);
     Window* misc = Shown("Form3");
     ASSERT_NE(misc, nullptr);
-    auto* subs = qobject_cast<QListWidget*>(WidgetIn(*misc, "listR2"));
-    auto* rewards = qobject_cast<QListWidget*>(WidgetIn(*misc, "listR3"));
+    auto* subs = qobject_cast<RowList*>(WidgetIn(*misc, "listR2"));
+    auto* rewards = qobject_cast<RowList*>(WidgetIn(*misc, "listR3"));
     ASSERT_NE(subs, nullptr);
     ASSERT_NE(rewards, nullptr);
     for (int sub = 0; sub < 2; ++sub) {
         SCOPED_TRACE(sub);
-        QTest::mouseClick(subs->viewport(), Qt::LeftButton, {},
-                          subs->visualItemRect(subs->item(sub)).center());
+        QTest::mouseClick(subs, Qt::LeftButton, {}, subs->RowRect(sub).center());
         Spin(50);
         ASSERT_GT(rewards->count(), 8);
         int least = rewards->width();

@@ -7,15 +7,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "platform/fakes.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_modal.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
 #include "ui/input_filter.hpp"
@@ -132,7 +133,7 @@ TEST_F(BindingTest, EveryControlHasAWidgetOfItsKindNamedAfterIt) {
     };
     const Row rows[] = {
         {"Label1", "QLabel", {10, 20, 80, 16}},           {"Text5", "QLineEdit", {100, 20, 60, 19}},
-        {"Text1", "QPlainTextEdit", {233, 20, 134, 60}},  {"List1", "QListWidget", {10, 47, 80, 100}},
+        {"Text1", "QPlainTextEdit", {233, 20, 134, 60}},  {"List1", "zanbarud::RowList", {10, 47, 80, 100}},
         {"Combo12", "QComboBox", {100, 47, 80, 21}},      {"Check1", "QCheckBox", {100, 73, 100, 19}},
         {"Option1(0)", "QPushButton", {10, 153, 84, 22}}, {"Command1", "QPushButton", {100, 100, 80, 25}},
         {"Frame2", "QWidget", {200, 87, 177, 120}},       {"Label3(0)", "QLabel", {8, 20, 67, 16}},
@@ -179,7 +180,7 @@ TEST_F(BindingTest, ChangesFromCodeReachTheWidgetsAndRaiseNoSecondEvent) {
     window.option1.SetValue(true);
     window.label.SetCaption("الصافي");
     Spin(30);
-    EXPECT_EQ(zanbarud::testing::SelectedRow(*Widget<QListWidget>("List1")), 4);
+    EXPECT_EQ(zanbarud::testing::SelectedRow(*Widget<RowList>("List1")), 4);
     EXPECT_EQ(Widget<QComboBox>("Combo12")->currentText(), QString("15%"));
     EXPECT_TRUE(Widget<QCheckBox>("Check1")->isChecked());
     EXPECT_EQ(Widget<QLineEdit>("Text5")->text(), QString("250"));
@@ -194,39 +195,45 @@ TEST_F(BindingTest, ChangesFromCodeReachTheWidgetsAndRaiseNoSecondEvent) {
 }
 
 TEST_F(BindingTest, ListEntriesFollowTheControl) {
-    auto* list = Widget<QListWidget>("List1");
+    auto* list = Widget<RowList>("List1");
     ASSERT_EQ(list->count(), 30);
     // Rows as high as the windows' layout counts them (the face's whole height and a pixel).
-    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), Pixels(kListRowTwips, 1));
+    EXPECT_EQ(list->RowRect(1).height(), Pixels(kListRowTwips, 1));
     window.list.RemoveAll();
     EXPECT_EQ(list->count(), 0);
     window.list.AddItem("01");
     window.list.AddItem("02");
     window.list.RemoveItem(0);
     ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), QString("02"));
-    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(list->Text(0), QString("02"));
+    EXPECT_EQ(list->CurrentRow(), -1);
 }
 
 // The list draws its rows itself, for speed; they must look exactly as the style draws them: plain, chosen,
 // focused, and a text too wide for its row (elided).
 TEST_F(BindingTest, ListRowsLookAsTheStyleDrawsThem) {
-    class StyleRows : public QStyledItemDelegate {
+    // Paints the list's rows as the style draws an item view's rows, in place of the list's own drawing.
+    class StyleRows : public QObject {
       public:
-        StyleRows(QAbstractItemDelegate& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
-        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-            return rows_.sizeHint(option, index);
+        explicit StyleRows(RowList& list) : list_(list) { list_.viewport()->installEventFilter(this); }
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched != list_.viewport() || event->type() != QEvent::Paint) return false;
+            QPainter painter(list_.viewport());
+            for (int row = list_.TopRow(); row < list_.count(); ++row)
+                list_.RowList::PaintRow(painter, list_.RowOption(row));
+            return true;
         }
 
       private:
-        QAbstractItemDelegate& rows_;
+        RowList& list_;
     };
     window.list.RemoveAll();
     for (const char* text : {"1969.75", "القضاة والتحقيق", "موظف رسمي بند 105 على الدرجة الأولى من السلم"})
         window.list.AddItem(text);
     window.list.SetListIndex(1);
-    auto* list = Widget<QListWidget>("List1");
-    QAbstractItemDelegate* ours = list->itemDelegate();
+    auto* list = Widget<RowList>("List1");
     const auto picture = [&] {
         list->viewport()->update();
         return list->grab().toImage();
@@ -239,11 +246,11 @@ TEST_F(BindingTest, ListRowsLookAsTheStyleDrawsThem) {
             QApplication::processEvents();
         }
         const QImage drawn = picture();
-        auto* style = new StyleRows(*ours, list);
-        list->setItemDelegate(style);
-        const QImage expected = picture();
-        list->setItemDelegate(ours);
-        delete style;
+        QImage expected;
+        {
+            StyleRows style(*list);
+            expected = picture();
+        }
         EXPECT_EQ(drawn, expected);
     }
 }
@@ -334,12 +341,12 @@ TEST_F(BindingTest, MultiLineBoxKeepsLineBreaksAsCrLf) {
 }
 
 TEST_F(BindingTest, ClicksReachTheControls) {
-    auto* list = Widget<QListWidget>("List1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    auto* list = Widget<RowList>("List1");
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->RowRect(2).center());
     EXPECT_EQ(window.list.ListIndex(), 2);
     EXPECT_EQ(window.listClicks, 1);
     // Clicking the selected entry again is a click too.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->RowRect(2).center());
     EXPECT_EQ(window.listClicks, 2);
 
     auto* combo = Widget<QComboBox>("Combo12");
@@ -361,6 +368,87 @@ TEST_F(BindingTest, ClicksReachTheControls) {
 
     QTest::mouseClick(Widget<QPushButton>("Command1"), Qt::LeftButton);
     EXPECT_EQ(window.buttonClicks, 1);
+}
+
+// The list's keys, wheel and clicks move and show its rows as a single-selection item view's do, and the
+// model hears each row the user moves to.
+TEST_F(BindingTest, ListKeysWheelAndClicksMoveItsRowsAsAnItemViewDoes) {
+    auto* list = Widget<RowList>("List1");
+    ASSERT_NE(list, nullptr);
+    list->setFocus(Qt::TabFocusReason);
+    Spin(5);
+    const int shown = list->viewport()->height() / list->RowHeight();
+    ASSERT_GE(shown, 3);
+    const int page = shown - 1;  // a page keeps one row of the last one in view
+    struct Case {
+        int from;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Down, {}, 1},
+        {5, Qt::Key_Up, {}, 4},
+        {0, Qt::Key_Up, {}, 0},
+        {29, Qt::Key_Down, {}, 29},
+        {12, Qt::Key_Home, {}, 0},
+        {3, Qt::Key_End, {}, 29},
+        {0, Qt::Key_PageDown, {}, page},
+        {29, Qt::Key_PageUp, {}, 29 - page},
+        {28, Qt::Key_PageDown, {}, 29},
+        {1, Qt::Key_PageUp, {}, 0},
+        {7, Qt::Key_Left, {}, 7},
+        // Typing goes to the next row that starts with what was typed.
+        {0, Qt::Key_2, {}, 1},
+        {2, Qt::Key_1, {}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(c.key);
+        window.list.SetListIndex(c.from);
+        list->SetCurrentRow(c.from);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // no earlier letter joins the typed one
+        QTest::keyClick(list, static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_EQ(list->CurrentRow(), c.row);
+        EXPECT_EQ(list->SelectedRow(), c.row);
+        EXPECT_EQ(window.list.ListIndex(), c.row);
+        // The row reached is wholly in view.
+        EXPECT_LE(list->TopRow(), c.row);
+        EXPECT_GT(list->TopRow() + shown, c.row);
+    }
+    // The same letter again goes on to the next row starting with it: "2", then "20".
+    list->SetCurrentRow(0);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClick(list, Qt::Key_2);
+    QTest::keyClick(list, Qt::Key_2);
+    EXPECT_EQ(list->Text(list->CurrentRow()), QString("20"));
+
+    // Ctrl+C copies the current row.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("20"));
+
+    // The wheel scrolls by the desktop's lines, and the model hears the user's scroll.
+    window.list.SetListIndex(0);
+    list->SetTopRow(0);
+    QWheelEvent wheel(list->RowRect(1).center(), list->mapToGlobal(list->RowRect(1).center()), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    EXPECT_EQ(list->TopRow(), std::min(QApplication::wheelScrollLines(), shown));
+    EXPECT_EQ(window.list.TopIndex(), list->TopRow());
+
+    // A click on a row partly out of view chooses it at once and brings it into view once no double click
+    // can follow.
+    list->SetTopRow(0);
+    const QPoint partly(list->RowRect(shown).center().x(), list->viewport()->geometry().bottom() - 1);
+    ASSERT_EQ(list->RowAt(partly), shown);
+    QTest::mouseClick(list, Qt::LeftButton, {}, partly);
+    EXPECT_EQ(window.list.ListIndex(), shown);
+    EXPECT_EQ(list->TopRow(), 0);
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(list->TopRow(), 1);
+    // The frame is no row's.
+    EXPECT_EQ(list->RowAt(QPoint(list->width() / 2, list->height() - 1)), -1);
 }
 
 TEST_F(BindingTest, DoubleClickIsOneClickAndOneDoubleClick) {
@@ -514,25 +602,27 @@ TEST_F(BindingTest, UsersScrollReachesTheModelAndTheHandlersScrollsComeBackAsNon
     second.OnScroll = [&] { scrolls.push_back("second " + std::to_string(second.TopIndex())); };
     binding.Sync();
     Spin(20);  // the lists lay out their rows
-    auto* firstWidget = Widget<QListWidget>("List3(0)");
-    auto* secondWidget = Widget<QListWidget>("List3(1)");
+    auto* firstWidget = Widget<RowList>("List3(0)");
+    auto* secondWidget = Widget<RowList>("List3(1)");
     ASSERT_NE(firstWidget, nullptr);
     ASSERT_NE(secondWidget, nullptr);
-    ASSERT_GT(firstWidget->verticalScrollBar()->maximum(), 7);
+    ASSERT_NE(firstWidget->ScrollBar(), nullptr);
+    ASSERT_NE(secondWidget->ScrollBar(), nullptr);
+    ASSERT_GT(firstWidget->ScrollBar()->maximum(), 7);
 
-    firstWidget->verticalScrollBar()->setValue(7);  // the user drags the bar
+    firstWidget->ScrollBar()->setValue(7);  // the user drags the bar
     EXPECT_EQ(scrolls, (std::vector<std::string>{"first 7"}));
     EXPECT_EQ(first.TopIndex(), 7);
     EXPECT_EQ(second.TopIndex(), 7);
-    EXPECT_EQ(secondWidget->verticalScrollBar()->value(), 7);
+    EXPECT_EQ(secondWidget->TopRow(), 7);
     // A list the handler leaves alone stays where it is.
     EXPECT_EQ(window.list.TopIndex(), 0);
-    EXPECT_EQ(Widget<QListWidget>("List1")->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Widget<RowList>("List1")->TopRow(), 0);
 
     // A row beyond the bar's end stops at its end, and the model keeps the row the list shows.
     second.SetTopIndex(39);
-    const int end = secondWidget->verticalScrollBar()->maximum();
-    EXPECT_EQ(secondWidget->verticalScrollBar()->value(), end);
+    const int end = secondWidget->ScrollBar()->maximum();
+    EXPECT_EQ(secondWidget->TopRow(), end);
     EXPECT_EQ(second.TopIndex(), end);
     EXPECT_EQ(scrolls.size(), 1U);
 }
@@ -543,16 +633,16 @@ TEST_F(BindingTest, ListBroughtToItsSelectedRowByCodeStillFollowsALaterScrollBac
     for (int i = 0; i < 40; ++i) follower.AddItem(std::to_string(i));
     binding.Sync();
     Spin(20);
-    auto* widget = Widget<QListWidget>("List3(1)");
+    auto* widget = Widget<RowList>("List3(1)");
     ASSERT_NE(widget, nullptr);
     follower.SetListIndex(30);  // the widget brings the row into view by itself
     Spin(20);
-    const int shown = widget->verticalScrollBar()->value();
+    const int shown = widget->TopRow();
     ASSERT_GT(shown, 0);
     EXPECT_EQ(follower.TopIndex(), shown);
     // A window that scrolls it back to the first row from code moves the widget there.
     follower.SetTopIndex(0);
-    EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(widget->TopRow(), 0);
 }
 
 TEST_F(BindingTest, DestroyedWindowTakesItsWidgetsEvenFromItsOwnHandler) {

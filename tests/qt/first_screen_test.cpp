@@ -58,10 +58,9 @@ TEST_F(ProgramTest, FirstScreenHoldsWhatTheMainWindowShowsWherePaintedAndNothing
     // A list row, in the window's pixels where its list shows it.
     const ScreenText* scale = Find(texts, "موظف رسمي");
     ASSERT_NE(scale, nullptr);
-    auto* list = As<QListWidget>("Combo1");
+    auto* list = As<RowList>("Combo1");
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(scale->area.topLeft(),
-              list->viewport()->mapTo(window, list->visualItemRect(list->item(0)).topLeft()));
+    EXPECT_EQ(scale->area.topLeft(), list->mapTo(window, list->RowRect(0).topLeft()));
     // The clock's two lines stay one text, its line break escaped and read back.
     bool clock = false;
     for (const ScreenText& entry : texts) clock = clock || entry.text.contains(QLatin1String("\\n"));

@@ -96,21 +96,21 @@ TEST_F(KeyboardTest, ArrowKeysMoveTheListsAndTheFiguresFollow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        auto* list = As<QListWidget>(c.list);
+        auto* list = As<RowList>(c.list);
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, c.key);
-        EXPECT_EQ(list->currentRow(), c.row);
+        EXPECT_EQ(list->CurrentRow(), c.row);
         EXPECT_EQ(Main().FindAs<ListBox>(c.list)->ListIndex(), c.row);
         EXPECT_EQ(Main().Find(c.detail)->DisplayText(), c.shown);
     }
     EXPECT_EQ(Main().StepIndex(), 14);
-    for (const char* column : {"List3(0)", "List3(1)"}) EXPECT_EQ(SelectedRow(*As<QListWidget>(column)), 14);
+    for (const char* column : {"List3(0)", "List3(1)"}) EXPECT_EQ(SelectedRow(*As<RowList>(column)), 14);
 }
 
 TEST_F(KeyboardTest, CtrlPAsksThePrintQuestionOfTheIcon) {
     ClickRow("Combo2", 5);
     watcher.Answer(QMessageBox::No);
-    QTest::keyClick(As<QListWidget>("Combo2"), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(As<RowList>("Combo2"), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(watcher.Boxes().size(), 1u);
     EXPECT_EQ(watcher.Boxes()[0].text,
               QString::fromUtf8("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة السادسة"));
@@ -119,7 +119,7 @@ TEST_F(KeyboardTest, CtrlPAsksThePrintQuestionOfTheIcon) {
     // Yes prints, as from the icon.
     Activate(binding.WidgetOf(Main()));
     watcher.Answer(QMessageBox::Yes);
-    QTest::keyClick(As<QListWidget>("List3(0)"), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(As<RowList>("List3(0)"), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
@@ -187,7 +187,7 @@ TEST_F(KeyboardTest, EscClosesEverySecondaryWindowTheAboutWindowThroughItsBackBu
 TEST_F(KeyboardTest, TheAboutWindowsBackButtonIsReachedWithTabAndPressedWithEnterOrSpace) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         // F1 opens the about window, as its icon does.
-        QTest::keyClick(As<QListWidget>("Combo3"), Qt::Key_F1);
+        QTest::keyClick(As<RowList>("Combo3"), Qt::Key_F1);
         Window* about = Shown("Form2");
         ASSERT_NE(about, nullptr);
         EXPECT_FALSE(Main().Visible());
@@ -237,7 +237,7 @@ TEST_F(KeyboardTest, AltDigitsPressThePanelButtonsFromTheTopDownAndTheTooltipsSa
                           {Qt::Key_1, "Option1(3)", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        QTest::keyClick(As<QListWidget>("Combo3"), c.digit, Qt::AltModifier);
+        QTest::keyClick(As<RowList>("Combo3"), c.digit, Qt::AltModifier);
         EXPECT_EQ(Main().CurrentPanelIndex(), c.panel);
         EXPECT_TRUE(As<QPushButton>(c.button)->isChecked());
         const QString keys = QKeySequence(Qt::ALT | c.digit).toString(QKeySequence::NativeText);
@@ -256,7 +256,7 @@ TEST_F(KeyboardTest, ADisabledPanelButtonIgnoresItsShortcut) {
     ClickRow("Combo3", 3);
     ASSERT_FALSE(Main().Find("Option1(5)")->Enabled());
     const int before = Main().CurrentPanelIndex();
-    QTest::keyClick(As<QListWidget>("Combo3"), Qt::Key_2, Qt::AltModifier);
+    QTest::keyClick(As<RowList>("Combo3"), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(Main().CurrentPanelIndex(), before);
 }
 

@@ -28,13 +28,13 @@ class LadderMenuTest : public ProgramTest {
     // A right click on a row of a column, as the desktop delivers it: the press and release, then the
     // request for a context menu at that place. Returns the menu that opened.
     QMenu* RightClick(const char* column, int row) {
-        auto* list = As<QListWidget>(column);
-        if (list == nullptr || list->item(row) == nullptr) return nullptr;
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
-        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &request);
+        auto* list = As<RowList>(column);
+        if (list == nullptr || row >= list->count()) return nullptr;
+        const QPoint at = list->RowRect(row).center();
+        QTest::mousePress(list, Qt::RightButton, {}, at);
+        QTest::mouseRelease(list, Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
+        QApplication::sendEvent(list, &request);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
@@ -68,7 +68,7 @@ TEST_F(LadderMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) 
         Spin(10);
         EXPECT_EQ(Main().StepIndex(), 4);
         EXPECT_EQ(Main().Caption(), "لم يتغير");
-        for (const char* other : kColumns) EXPECT_EQ(SelectedRow(*As<QListWidget>(other)), 4) << other;
+        for (const char* other : kColumns) EXPECT_EQ(SelectedRow(*As<RowList>(other)), 4) << other;
     }
     EXPECT_TRUE(watcher.Boxes().empty());
 }
@@ -82,10 +82,10 @@ TEST_F(LadderMenuTest, TheCareerCommandOpensItsWindowOnTheSelectedStep) {
     QWidget* start = WidgetIn(*career, "Label1");
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->isVisible());
-    auto* years = qobject_cast<QListWidget*>(WidgetIn(*career, "List2(2)"));
+    auto* years = qobject_cast<RowList*>(WidgetIn(*career, "List2(2)"));
     ASSERT_NE(years, nullptr);
     EXPECT_EQ(years->count(), 11);
-    EXPECT_EQ(years->item(0)->text(), QStringLiteral("05"));
+    EXPECT_EQ(years->Text(0), QStringLiteral("05"));
     EXPECT_TRUE(watcher.Boxes().empty());
 }
 
@@ -95,11 +95,11 @@ TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
     Spin(50);
     Window* career = Shown("Form6");
     ASSERT_NE(career, nullptr);
-    auto* rows = qobject_cast<QListWidget*>(WidgetIn(*career, "List2(3)"));
+    auto* rows = qobject_cast<RowList*>(WidgetIn(*career, "List2(3)"));
     ASSERT_NE(rows, nullptr);
-    const QPoint at = rows->visualItemRect(rows->item(0)).center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, rows->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(rows->viewport(), &request);
+    const QPoint at = rows->RowRect(0).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, rows->mapToGlobal(at));
+    QApplication::sendEvent(rows, &request);
     QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QStringList commands;
@@ -120,7 +120,7 @@ TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
     const QString file = folder.filePath("career");
     watcher.AnswerFileDialog(file);
-    QApplication::sendEvent(rows->viewport(), &request);
+    QApplication::sendEvent(rows, &request);
     ASSERT_TRUE(Choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), "حفظ كملف PDF"));
     ASSERT_TRUE(QFile::exists(file + ".pdf"));
     const QString page = PdfText(file + ".pdf");
@@ -182,9 +182,8 @@ TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboardAndSay
         ASSERT_EQ(lines.size(), 16);
         EXPECT_EQ(lines[0], QString::fromUtf8("الدرجة\tالأساسي\t") + QString::fromUtf8(c.netHeading));
         for (int i = 0; i < 15; ++i) {
-            const QString row = As<QListWidget>("List3(0)")->item(i)->text() + '\t' +
-                                As<QListWidget>("List3(1)")->item(i)->text() + '\t' +
-                                As<QListWidget>("List3(2)")->item(i)->text();
+            const QString row = As<RowList>("List3(0)")->Text(i) + '\t' + As<RowList>("List3(1)")->Text(i) +
+                                '\t' + As<RowList>("List3(2)")->Text(i);
             EXPECT_EQ(lines[i + 1], row);
         }
         EXPECT_EQ(lines[5], QString::fromUtf8(c.allowance ? "05\t5450\t6377.00" : "05\t5450\t5559.50"));

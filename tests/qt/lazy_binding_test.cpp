@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt_fixture.hpp"
 
 namespace zanbarud {
@@ -148,7 +148,7 @@ TEST_F(LazyBindingTest, ControlComingIntoViewShowsWhatItBecameWhileItWaited) {
     EXPECT_EQ(figure->geometry(), QRect(8, 20, 80, 19));
     EXPECT_EQ(figure->parentWidget(), Widget("Frame2"));
     EXPECT_TRUE(figure->isVisible());
-    auto* days = Widget<QListWidget>("List4");
+    auto* days = Widget<RowList>("List4");
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->count(), 3);
     EXPECT_EQ(zanbarud::testing::SelectedRow(*days), 1);

@@ -16,11 +16,12 @@ class NotesDrawerTest : public ProgramTest {
   protected:
     // A user's click on the list entry that shows this text.
     void ClickEntry(const char* list, const char* text) {
-        auto* widget = As<QListWidget>(list);
+        auto* widget = As<RowList>(list);
         ASSERT_NE(widget, nullptr) << list;
-        const QList<QListWidgetItem*> found = widget->findItems(QString::fromUtf8(text), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << list << " " << text;
-        ClickRow(list, widget->row(found[0]));
+        const int found = static_cast<int>(widget->Rows().indexOf(QString::fromUtf8(text)));
+        ASSERT_GE(found, 0) << list << " " << text;
+        ASSERT_EQ(widget->Rows().lastIndexOf(QString::fromUtf8(text)), found) << list << " " << text;
+        ClickRow(list, found);
     }
 
     void OpenDrawer() {
@@ -59,7 +60,7 @@ TEST_F(NotesDrawerTest, EscClosesTheDrawer) {
     Activate(binding.WidgetOf(Main()));
     OpenDrawer();
     ASSERT_EQ(Main().Find("Frame9")->Left(), 0);
-    auto* ladder = As<QListWidget>("List3(1)");
+    auto* ladder = As<RowList>("List3(1)");
     ladder->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(ladder, Qt::Key_Escape);
     EXPECT_EQ(Main().Find("Frame9")->Left(), -5800);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +13,7 @@
 
 #include "platform/fakes.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt/qt_services.hpp"
 #include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
@@ -56,12 +56,11 @@ class ProgramTest : public QtTest {
     }
 
     void ClickRow(const char* list, int row) {
-        auto* widget = As<QListWidget>(list);
+        auto* widget = As<RowList>(list);
         ASSERT_NE(widget, nullptr) << list;
-        ASSERT_NE(widget->item(row), nullptr) << list << " row " << row;
-        widget->scrollToItem(widget->item(row));
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          widget->visualItemRect(widget->item(row)).center());
+        ASSERT_LT(row, widget->count()) << list << " row " << row;
+        widget->ScrollToRow(row);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->RowRect(row).center());
     }
 
     // Makes the window the active one, as the window manager does for the window the user works in; keys
@@ -105,16 +104,16 @@ class ProgramTest : public QtTest {
 
     // How many of the ladder's rows, as the columns show them, stand as lines of the page in order.
     int LadderLinesOn(const QString& page) {
-        auto* steps = As<QListWidget>("List3(0)");
-        auto* basics = As<QListWidget>("List3(1)");
-        auto* nets = As<QListWidget>("List3(2)");
+        auto* steps = As<RowList>("List3(0)");
+        auto* basics = As<RowList>("List3(1)");
+        auto* nets = As<RowList>("List3(2)");
         int lines = 0;
         qsizetype from = 0;
         for (int i = 0; i < steps->count(); ++i) {
             const QRegularExpression line(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")
-                                              .arg(QRegularExpression::escape(steps->item(i)->text()),
-                                                   QRegularExpression::escape(basics->item(i)->text()),
-                                                   QRegularExpression::escape(nets->item(i)->text())));
+                                              .arg(QRegularExpression::escape(steps->Text(i)),
+                                                   QRegularExpression::escape(basics->Text(i)),
+                                                   QRegularExpression::escape(nets->Text(i))));
             const QRegularExpressionMatch match = line.match(page, from);
             if (!match.hasMatch()) continue;
             ++lines;

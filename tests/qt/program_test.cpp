@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +18,7 @@
 #include "platform/fakes.hpp"
 #include "program_fixture.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt/qt_services.hpp"
 #include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
@@ -52,14 +52,14 @@ TEST_F(ProgramTest, MainWindowOpensWithTheStartUpSelectionInItsWidgets) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.list);
-        auto* list = As<QListWidget>(row.list);
+        auto* list = As<RowList>(row.list);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(zanbarud::testing::SelectedRow(*list), row.row);
-        EXPECT_EQ(list->item(row.row)->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(list->Text(row.row), QString::fromUtf8(row.text));
     }
-    EXPECT_EQ(As<QListWidget>("Combo2")->count(), 15);
-    EXPECT_EQ(As<QListWidget>("List3(0)")->count(), 15);
-    EXPECT_EQ(As<QListWidget>("List3(0)")->item(14)->text(), QString("15"));
+    EXPECT_EQ(As<RowList>("Combo2")->count(), 15);
+    EXPECT_EQ(As<RowList>("List3(0)")->count(), 15);
+    EXPECT_EQ(As<RowList>("List3(0)")->Text(14), QString("15"));
     EXPECT_TRUE(As<QPushButton>("Option1(3)")->isChecked());
     EXPECT_FALSE(As<QPushButton>("Option1(0)")->isChecked());
 }
@@ -67,10 +67,11 @@ TEST_F(ProgramTest, MainWindowOpensWithTheStartUpSelectionInItsWidgets) {
 TEST_F(ProgramTest, ClickOnALadderRowShowsThatStepInTheDetails) {
     // The example of the general civil service: rank six, step 05.
     ClickRow("Combo2", 5);
-    EXPECT_EQ(As<QListWidget>("Combo2")->currentItem()->text(), QString::fromUtf8("المرتبة السادسة"));
+    EXPECT_EQ(As<RowList>("Combo2")->Text(As<RowList>("Combo2")->CurrentRow()),
+              QString::fromUtf8("المرتبة السادسة"));
     ClickRow("List3(1)", 4);
     for (const char* column : {"List3(0)", "List3(1)", "List3(2)"}) {
-        EXPECT_EQ(zanbarud::testing::SelectedRow(*As<QListWidget>(column)), 4) << column;
+        EXPECT_EQ(zanbarud::testing::SelectedRow(*As<RowList>(column)), 4) << column;
     }
     const std::set<QString> details = LabelTexts(WidgetOf("Frame5"));
     for (const char* figure : {"5", "5450", "35.16", "490.5", "5559.5"}) {

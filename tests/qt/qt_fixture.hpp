@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -17,14 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "qt/qt_row_list.hpp"
+
 namespace zanbarud::testing {
 
 // The row a list shows chosen. A list without the focus keeps its current row where the user left it, so
 // that a screen reader hears nothing of a selection made from code: the selection is what the model set.
-inline int SelectedRow(const QListWidget& list) {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.row(selected.first());
-}
+inline int SelectedRow(const RowList& list) { return list.SelectedRow(); }
 
 // Answers the message boxes a test expects and fails the test on any other modal box (which would otherwise
 // hang it). The boxes run nested event loops; the watcher's timer runs inside them.

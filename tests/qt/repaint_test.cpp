@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <map>
 
 #include "program_fixture.hpp"
+#include "qt/qt_row_list.hpp"
 
 namespace zanbarud::testing {
 namespace {
@@ -55,8 +55,8 @@ TEST_F(ProgramTest, TheWindowTakingOrLosingTheFocusRepaintsNoListRow) {
     ASSERT_NE(window, nullptr);
     Spin(50);
     PaintCounter counter;
-    std::vector<QListWidget*> lists;
-    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    std::vector<RowList*> lists;
+    for (RowList* list : window->findChildren<RowList*>()) {
         if (!list->isVisible()) continue;
         ASSERT_TRUE(list->palette().isEqual(QPalette::Active, QPalette::Inactive))
             << "a list fades when inactive";
@@ -68,7 +68,7 @@ TEST_F(ProgramTest, TheWindowTakingOrLosingTheFocusRepaintsNoListRow) {
         QEvent event(change);
         QApplication::sendEvent(window, &event);
         Spin(50);
-        for (QListWidget* list : lists) {
+        for (RowList* list : lists) {
             EXPECT_EQ(counter.Paints(list->viewport()), 0)
                 << list->objectName().toStdString() << " " << change;
         }

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "platform/fakes.hpp"
 #include "qt/qt_application.hpp"
 #include "qt/qt_binding.hpp"
+#include "qt/qt_row_list.hpp"
 #include "qt/qt_services.hpp"
 #include "ui/form1.hpp"
 #include "ui/program.hpp"
@@ -100,13 +100,12 @@ class Walk {
     }
 
     void ClickRow(Window& window, const char* control, int row, int settle = 500) {
-        auto* list = qobject_cast<QListWidget*>(WidgetOf(window, control));
-        if (list == nullptr || list->item(row) == nullptr) {
+        auto* list = qobject_cast<RowList*>(WidgetOf(window, control));
+        if (list == nullptr || row >= list->count()) {
             std::fprintf(stderr, "no row %d of %s\n", row, control);
             return;
         }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->RowRect(row).center());
         Spin(settle);
     }
 
@@ -221,7 +220,7 @@ class Walk {
 
     // A table's context menu, opened as a right click on the control opens it, then closed unchosen.
     void SaveTableMenu(Window& window, const char* control, const QString& name) {
-        auto* list = qobject_cast<QListWidget*>(WidgetOf(window, control));
+        auto* list = qobject_cast<RowList*>(WidgetOf(window, control));
         if (list == nullptr) {
             std::fprintf(stderr, "no list: %s\n", control);
             return;

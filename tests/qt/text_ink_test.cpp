@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "list_row_drawing.hpp"
 #include "program_fixture.hpp"
 #include "qt/qt_pixel_lines.hpp"
+#include "qt/qt_row_list.hpp"
 #include "ui/zoom.hpp"
 
 namespace zanbarud::testing {
@@ -128,8 +128,8 @@ int CaptionInkOutside(const QLabel& label, bool bordered, double zoom) {
 
 // A row's ink outside its row: the list's own delegate draws the row into a box as wide and grown above and
 // below (rows are centred in their height).
-int RowInkOutside(QListWidget& list, int row) {
-    const QRect rect = list.visualRect(list.model()->index(row, 0));
+int RowInkOutside(RowList& list, int row) {
+    const QRect rect = list.RowRect(row).translated(-list.viewport()->pos());
     const QSize size(rect.width(), rect.height() + 2 * kRoom);
     const double ratio = list.devicePixelRatioF();
     const QPointF fraction = DeviceFraction(*list.viewport(), rect.topLeft());
@@ -156,11 +156,11 @@ class TextInkTest : public ProgramTest, public ::testing::WithParamInterface<int
                 *label, model != nullptr && model->Border() == BorderStyle::FixedSingle, binding.Zoom());
             if (ink > 0) Cut(window, label->objectName(), label->text(), ink, when);
         }
-        for (QListWidget* list : top->findChildren<QListWidget*>()) {
+        for (RowList* list : top->findChildren<RowList*>()) {
             if (!list->isVisibleTo(top)) continue;
             for (int row = 0; row < list->count(); ++row) {
                 const int ink = RowInkOutside(*list, row);
-                if (ink > 0) Cut(window, list->objectName(), list->item(row)->text(), ink, when);
+                if (ink > 0) Cut(window, list->objectName(), list->Text(row), ink, when);
             }
         }
     }
@@ -187,8 +187,8 @@ class TextInkTest : public ProgramTest, public ::testing::WithParamInterface<int
 TEST_P(TextInkTest, EveryRowAndCaptionOfTheWindowsHoldsItsWholeText) {
     app.SetZoomPercent(GetParam());
     Spin(20);
-    auto* sectors = As<QListWidget>("Combo3");
-    auto* scales = As<QListWidget>("Combo1");
+    auto* sectors = As<RowList>("Combo3");
+    auto* scales = As<RowList>("Combo1");
     ASSERT_NE(sectors, nullptr);
     ASSERT_NE(scales, nullptr);
     // Each sector and each of its scales, so that every scale name and every rank name is drawn.
@@ -219,11 +219,10 @@ TEST_P(TextInkTest, EveryRowAndCaptionOfTheWindowsHoldsItsWholeText) {
 
     Window* form3 = OpenBy("Label30", "Form3");
     ASSERT_NE(form3, nullptr);
-    auto* categories = qobject_cast<QListWidget*>(WidgetIn(*form3, "listR1"));
+    auto* categories = qobject_cast<RowList*>(WidgetIn(*form3, "listR1"));
     ASSERT_NE(categories, nullptr);
     for (int category = 0; category < categories->count(); ++category) {
-        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
-                          categories->visualItemRect(categories->item(category)).center());
+        QTest::mouseClick(categories, Qt::LeftButton, {}, categories->RowRect(category).center());
         Spin(50);
         CheckWindow(*form3, "category " + std::to_string(category));
     }

@@ -1,4 +1,4 @@
-#include "qt/qt_list_row_delegate.hpp"
+#include "qt/qt_list_row_painter.hpp"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -31,32 +31,32 @@ void PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option, Q
         group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
 }
 
-}  // namespace
-
-ListRowDelegate::ListRowDelegate(const ControlBinder& binder, QObject* parent)
-    : QStyledItemDelegate(parent), binder_(binder) {}
-
-QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    const double zoom = binder_.Zoom();
-    size.setHeight(std::max(static_cast<int>(std::lround(RowHeight(1) * zoom)), RowHeight(zoom)));
-    return size;
+// As the style draws a row of an item view.
+void PaintStyledRow(QPainter* painter, const QStyleOptionViewItem& option) {
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
 }
 
-int ListRowDelegate::RowHeight(double zoom) const {
+}  // namespace
+
+int ListRowPainter::Height() const {
+    const double zoom = binder_.Zoom();
+    return std::max(static_cast<int>(std::lround(RowHeight(1) * zoom)), RowHeight(zoom));
+}
+
+int ListRowPainter::RowHeight(double zoom) const {
     const QFont font =
         binder_.Alive() ? ToQFont(binder_.GetControl()->GetFont(), FontRole::Control, zoom) : QFont();
     return std::max(Pixels(195, zoom), FaceHeight(font) + 1);
 }
 
-void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given,
-                            const QModelIndex& index) const {
-    QStyleOptionViewItem option = given;
-    initStyleOption(&option, index);
-    if (PaintAmountRow(painter, option, index)) return;
+void ListRowPainter::Paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QStringList& rows) const {
+    if (PaintAmountRow(painter, option, rows)) return;
     if ((option.state & QStyle::State_HasFocus) || option.features != QStyleOptionViewItem::HasDisplay ||
         !option.icon.isNull()) {
-        QStyledItemDelegate::paint(painter, given, index);
+        PaintStyledRow(painter, option);
         return;
     }
     const QWidget* widget = option.widget;
@@ -81,7 +81,7 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given
     }
     layout.endLayout();
     if (widthUsed > textRect.width()) {
-        QStyledItemDelegate::paint(painter, given, index);
+        PaintStyledRow(painter, option);
         return;
     }
 
@@ -94,16 +94,16 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given
     painter->restore();
 }
 
-bool ListRowDelegate::PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) const {
+bool ListRowPainter::PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QStringList& rows) const {
     if (!binder_.Alive() || !static_cast<const ListBox&>(*binder_.GetControl()).AmountColumn()) return false;
     const std::string text = ToUtf8(option.text);
     const std::optional<AmountRow> row = SplitAmountRow(text);
     if (!row) return false;
     const QFontMetrics metrics(option.font);
     int column = 0;
-    for (int i = 0; i < index.model()->rowCount(); ++i) {
-        const std::string other = ToUtf8(index.model()->index(i, 0).data().toString());
+    for (const QString& text : rows) {
+        const std::string other = ToUtf8(text);
         if (const std::optional<AmountRow> split = SplitAmountRow(other))
             column = std::max(column, metrics.horizontalAdvance(ToQString(split->amount)));
     }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include <QStringList>
+#include <QStyleOptionViewItem>
 
 #include "qt/qt_binders.hpp"
+
+class QPainter;
 
 namespace zanbarud {
 
@@ -13,12 +16,13 @@ namespace zanbarud {
 // A row is drawn as the style draws a row of plain text, with its text laid out once: the style lays it out
 // three times (to place it, to elide it and to draw it), which made the lists the costliest part of the main
 // window's first paint. The focused row and a text too wide for its row are left to the style.
-class ListRowDelegate : public QStyledItemDelegate {
+class ListRowPainter {
   public:
-    ListRowDelegate(const ControlBinder& binder, QObject* parent);
+    explicit ListRowPainter(const ControlBinder& binder) : binder_(binder) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override;
+    int Height() const;
+    // `rows` are all the list's rows (an amount column is as wide as the widest amount).
+    void Paint(QPainter* painter, const QStyleOptionViewItem& option, const QStringList& rows) const;
 
   private:
     // A row at a zoom: zoomed, the row of 100 % grown with the zoom, so that a list shows as many rows as
@@ -27,8 +31,7 @@ class ListRowDelegate : public QStyledItemDelegate {
     // A row of a label and an amount in a list that shows its amounts as a column: the label from the row's
     // start, the amount at its far end in a column as wide as the list's widest amount, its last digit at
     // the column's right edge. False for any other row, which is drawn as a whole.
-    bool PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const;
+    bool PaintAmountRow(QPainter* painter, const QStyleOptionViewItem& option, const QStringList& rows) const;
 
     const ControlBinder& binder_;
 };
