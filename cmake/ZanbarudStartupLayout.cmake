@@ -1,0 +1,57 @@
+# How the desktop program's file is laid out, for a smaller start. The kernel maps a program's file 64 KiB at
+# a time around each page it touches, so a start that runs a few functions from every part of the program has
+# the whole of it resident. Each function gets a section of its own, so that the linker can drop what nothing
+# calls and put the functions the start runs, listed in src/app/startup_code.txt, side by side ahead of the
+# rest; the relative relocations are packed (DT_RELR), 1 KiB where their table took 62 KiB. The list comes
+# from a profile of the start (bench/startup/order_startup_code.py writes it from the link map written beside
+# the program); a function missing from it still runs, from among the others. The linker's own script is taken
+# as it is and the list put at the head of its .text, where profilers and debuggers look for the code. The
+# hardened build on Linux only (the layout is the one its link options choose); the web edition's linker lays
+# out WebAssembly.
+if(EMSCRIPTEN OR ZANBARUD_SANITIZE OR ZANBARUD_BUILD_FUZZ OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  function(zanbarud_startup_layout target)
+  endfunction()
+  return()
+endif()
+
+include(CheckLinkerFlag)
+add_compile_options(-ffunction-sections)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" ZANBARUD_LINKER_PACKS_RELATIVE_RELOCS)
+
+set(ZANBARUD_STARTUP_CODE_LIST ${PROJECT_SOURCE_DIR}/src/app/startup_code.txt)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZANBARUD_STARTUP_CODE_LIST})
+
+# The script the linker uses for a program linked as the hardened build links it (ZanbarudHardening.cmake).
+set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/zanbarud_linker_script)
+file(WRITE ${probe}.cpp "int main() { return 0; }\n")
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -Wl,--verbose -Wl,-z,relro -Wl,-z,now ${probe}.cpp -o ${probe}
+                OUTPUT_VARIABLE linker_says ERROR_QUIET RESULT_VARIABLE probe_failed)
+string(REGEX MATCH "\n=+\n(.*)\n=+\n" linker_script "${linker_says}")
+set(ZANBARUD_LINKER_SCRIPT "${CMAKE_MATCH_1}")
+set(text_head "\n  .text           :\n  {\n")
+string(FIND "${ZANBARUD_LINKER_SCRIPT}" "${text_head}" text_at)
+if(probe_failed OR text_at EQUAL -1)
+  message(WARNING "The linker's script has no .text as GNU ld writes it: the program is laid out "
+                  "as the linker lays it out")
+  set(ZANBARUD_LINKER_SCRIPT "")
+endif()
+
+function(zanbarud_startup_layout target)
+  target_link_options(${target} PRIVATE LINKER:--gc-sections "LINKER:-Map=$<TARGET_FILE:${target}>.map")
+  if(ZANBARUD_LINKER_PACKS_RELATIVE_RELOCS)
+    target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
+  endif()
+  if(NOT ZANBARUD_LINKER_SCRIPT)
+    return()
+  endif()
+  file(STRINGS ${ZANBARUD_STARTUP_CODE_LIST} startup_sections REGEX "^\\.text")
+  set(first_code "")
+  foreach(section IN LISTS startup_sections)
+    string(APPEND first_code "    *(${section})\n")
+  endforeach()
+  string(REPLACE "${text_head}" "${text_head}${first_code}" script "${ZANBARUD_LINKER_SCRIPT}")
+  set(layout ${CMAKE_CURRENT_BINARY_DIR}/${target}_layout.ld)
+  file(CONFIGURE OUTPUT ${layout} CONTENT "${script}" @ONLY)
+  target_link_options(${target} PRIVATE "LINKER:-T,${layout}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${layout})
+endfunction()
