@@ -29,14 +29,20 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -Wl,--verbose -Wl,-z,relro -Wl,-z,
 string(REGEX MATCH "\n=+\n(.*)\n=+\n" linker_script "${linker_says}")
 set(ZANBARUD_LINKER_SCRIPT "${CMAKE_MATCH_1}")
 set(text_head "\n  .text           :\n  {\n")
+set(rodata_line "\n  .rodata         : { *(.rodata .rodata.* .gnu.linkonce.r.*) }\n")
 string(FIND "${ZANBARUD_LINKER_SCRIPT}" "${text_head}" text_at)
-if(probe_failed OR text_at EQUAL -1)
-  message(WARNING "The linker's script has no .text as GNU ld writes it: the program is laid out "
+string(FIND "${ZANBARUD_LINKER_SCRIPT}" "${rodata_line}" rodata_at)
+if(probe_failed OR text_at EQUAL -1 OR rodata_at EQUAL -1)
+  message(WARNING "The linker's script has no .text and .rodata as GNU ld writes them: the program is laid out "
                   "as the linker lays it out")
   set(ZANBARUD_LINKER_SCRIPT "")
 endif()
 
+# zanbarud_startup_layout(TARGET [UNREAD_DATA_OBJECTS NAME...]): NAME, the end of an object file's path as the
+# linker sees it, whose read-only data no start reads: laid after the other read-only data, beside the
+# unwinding tables, which a start that throws nothing never reads either.
 function(zanbarud_startup_layout target)
+  cmake_parse_arguments(ARG "" "" "UNREAD_DATA_OBJECTS" ${ARGN})
   target_link_options(${target} PRIVATE LINKER:--gc-sections "LINKER:-Map=$<TARGET_FILE:${target}>.map")
   if(ZANBARUD_LINKER_PACKS_RELATIVE_RELOCS)
     target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
@@ -50,6 +56,13 @@ function(zanbarud_startup_layout target)
     string(APPEND first_code "    *(${section})\n")
   endforeach()
   string(REPLACE "${text_head}" "${text_head}${first_code}" script "${ZANBARUD_LINKER_SCRIPT}")
+  if(ARG_UNREAD_DATA_OBJECTS)
+    list(TRANSFORM ARG_UNREAD_DATA_OBJECTS PREPEND "*")
+    list(JOIN ARG_UNREAD_DATA_OBJECTS " " unread)
+    string(REPLACE "${rodata_line}"
+           "\n  .rodata         : { EXCLUDE_FILE(${unread}) *(.rodata .rodata.* .gnu.linkonce.r.*) *(.rodata .rodata.*) }\n"
+           script "${script}")
+  endif()
   set(layout ${CMAKE_CURRENT_BINARY_DIR}/${target}_layout.ld)
   file(CONFIGURE OUTPUT ${layout} CONTENT "${script}" @ONLY)
   target_link_options(${target} PRIVATE "LINKER:-T,${layout}")

@@ -4,8 +4,10 @@
 //
 // rasterize_icons OUTPUT_DIR WINDOW_ICON_PNG... -- SVG...
 // writes OUTPUT_DIR/<name>@<scale>x.argb for every SVG and scale, the window icon's PNGs as pixel files named
-// by their size folder ("hicolor/48x48/apps/zanbarud.png" becomes "window/48x48.argb"), and
-// OUTPUT_DIR/icons.qrc listing them all under the prefix /icons.
+// by their size folder ("hicolor/48x48/apps/zanbarud.png" becomes "window/48x48.argb"), and two resource
+// lists under the prefix /icons: OUTPUT_DIR/icons.qrc, what every start reads (the window icon, the pictures
+// at 100 %), and OUTPUT_DIR/icons_scaled.qrc, the other scales. Each list is a resource object of its own, so
+// that the scales a start does not read lie together in the program's file, away from the pages it reads.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
 #include "qt/picture_files.hpp"
 
@@ -39,6 +42,16 @@ QString Entry(const QString& name, bool unpacked) {
         .arg(unpacked ? QStringLiteral(" compression-algorithm=\"none\"") : QString(), name);
 }
 
+bool WriteList(const QDir& output, const QString& name, const QString& entries) {
+    QFile qrc(output.filePath(name));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n"
+        << entries << "  </qresource>\n</RCC>\n";
+    out.flush();
+    return qrc.error() == QFile::NoError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,8 +60,8 @@ int main(int argc, char** argv) {
     if (!QDir().mkpath(output.path()) || !QDir().mkpath(output.filePath(QStringLiteral("window"))))
         return Fail(QStringLiteral("cannot make %1").arg(output.path()));
 
-    QString entries;
-    QTextStream list(&entries);
+    QString everyStart;
+    QString scaled;
     bool svgs = false;
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
@@ -63,7 +76,7 @@ int main(int argc, char** argv) {
             const QString name = QStringLiteral("window/%1.argb")
                                      .arg(file.dir().absolutePath().section(QLatin1Char('/'), -2, -2));
             if (!Write(output, name, icon)) return Fail(QStringLiteral("cannot write %1").arg(name));
-            list << Entry(name, true);
+            everyStart += Entry(name, true);
             continue;
         }
         QSvgRenderer renderer(path);
@@ -80,17 +93,12 @@ int main(int argc, char** argv) {
             }
             const QString name = zanbarud::PictureFileName(file.completeBaseName(), scale);
             if (!Write(output, name, image)) return Fail(QStringLiteral("cannot write %1").arg(name));
-            list << Entry(name, scale == 100);
+            (scale == 100 ? everyStart : scaled) += Entry(name, scale == 100);
         }
     }
-    list.flush();
-
-    QFile qrc(output.filePath(QStringLiteral("icons.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return Fail(QStringLiteral("cannot write %1").arg(qrc.fileName()));
-    QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n"
-        << entries << "  </qresource>\n</RCC>\n";
-    out.flush();
-    return qrc.error() == QFile::NoError ? 0 : Fail(QStringLiteral("cannot write %1").arg(qrc.fileName()));
+    for (const auto& [name, entries] : {std::pair{QStringLiteral("icons.qrc"), everyStart},
+                                        std::pair{QStringLiteral("icons_scaled.qrc"), scaled}}) {
+        if (!WriteList(output, name, entries)) return Fail(QStringLiteral("cannot write %1").arg(name));
+    }
+    return 0;
 }
