@@ -53,15 +53,22 @@ inline QByteArray EncodePicture(const QImage& picture) {
     return bytes;
 }
 
+// The size such a file's header gives, or an empty size for anything that is not such a file.
+inline QSize PictureFileSize(const char* bytes, qsizetype size) {
+    if (size < kPictureHeaderSize || std::memcmp(bytes, kPictureMagic, 4) != 0) return {};
+    const std::uint32_t width = qFromLittleEndian<std::uint32_t>(bytes + 4);
+    const std::uint32_t height = qFromLittleEndian<std::uint32_t>(bytes + 8);
+    if (width == 0 || height == 0 || width > kPictureMaxSide || height > kPictureMaxSide) return {};
+    if (size != kPictureHeaderSize + qsizetype{width} * 4 * qsizetype{height}) return {};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 // A null image for anything that is not such a file.
 inline QImage DecodePicture(const QByteArray& bytes) {
-    if (bytes.size() < kPictureHeaderSize || std::memcmp(bytes.constData(), kPictureMagic, 4) != 0) return {};
-    const std::uint32_t width = qFromLittleEndian<std::uint32_t>(bytes.constData() + 4);
-    const std::uint32_t height = qFromLittleEndian<std::uint32_t>(bytes.constData() + 8);
-    if (width == 0 || height == 0 || width > kPictureMaxSide || height > kPictureMaxSide) return {};
-    const qsizetype rowBytes = qsizetype{width} * 4;
-    if (bytes.size() != kPictureHeaderSize + rowBytes * qsizetype{height}) return {};
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    const QSize size = PictureFileSize(bytes.constData(), bytes.size());
+    if (size.isEmpty()) return {};
+    const qsizetype rowBytes = qsizetype{size.width()} * 4;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     for (int y = 0; y < image.height(); ++y) {
         std::memcpy(image.scanLine(y), bytes.constData() + kPictureHeaderSize + rowBytes * y,
@@ -70,7 +77,21 @@ inline QImage DecodePicture(const QByteArray& bytes) {
     return image;
 }
 
-// A picture file of the compiled-in resources (a null image when there is none or it is not one).
+// The picture of such a file that lies in memory for the life of the program, shown from where it lies: a
+// read-only image, copied only if something draws on it. A null image for anything that is not such a file.
+inline QImage ViewPicture(const char* bytes, qsizetype size) {
+    const QSize pixels = PictureFileSize(bytes, size);
+    const auto* first = reinterpret_cast<const uchar*>(bytes + kPictureHeaderSize);
+    // Rows of 32-bit pixels want 32-bit alignment; a file that lies otherwise is copied.
+    if (pixels.isEmpty() || reinterpret_cast<quintptr>(first) % alignof(std::uint32_t) != 0) {
+        return DecodePicture(QByteArray::fromRawData(bytes, size));
+    }
+    return QImage(first, pixels.width(), pixels.height(), qsizetype{pixels.width()} * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture file of the compiled-in resources (a null image when there is none or it is not one); one kept
+// unpacked is shown from the program's own pages, not copied.
 QImage ReadPictureResource(const QString& path);
 
 }  // namespace zanbarud

@@ -18,10 +18,21 @@ TEST(PictureFileTest, PixelsComeBackAsTheyWereDrawn) {
     image.fill(Qt::transparent);
     image.setPixelColor(0, 0, QColor(0xD2, 0x4B, 0x4B));
     image.setPixelColor(2, 1, QColor(0, 0, 255, 255));
-    const QImage back = DecodePicture(EncodePicture(image));
+    const QByteArray bytes = EncodePicture(image);
+    const QImage back = DecodePicture(bytes);
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), image.size());
     EXPECT_EQ(back, image);
+
+    // Shown from where the file lies, or copied from a place where its rows are not 32-bit aligned.
+    const QImage view = ViewPicture(bytes.constData(), bytes.size());
+    EXPECT_EQ(view, image);
+    EXPECT_EQ(view.constBits(), reinterpret_cast<const uchar*>(bytes.constData()) + kPictureHeaderSize);
+    const QByteArray shifted = "x" + bytes;
+    const QImage copied = ViewPicture(shifted.constData() + 1, bytes.size());
+    EXPECT_EQ(copied, image);
+    EXPECT_NE(copied.constBits(),
+              reinterpret_cast<const uchar*>(shifted.constData()) + 1 + kPictureHeaderSize);
 }
 
 TEST(PictureFileTest, AnythingElseIsNoPicture) {
@@ -43,6 +54,7 @@ TEST(PictureFileTest, AnythingElseIsNoPicture) {
     for (const QByteArray& bytes : rows) {
         SCOPED_TRACE(bytes.toHex().left(40).toStdString());
         EXPECT_TRUE(DecodePicture(bytes).isNull());
+        EXPECT_TRUE(ViewPicture(bytes.constData(), bytes.size()).isNull());
     }
 }
 
@@ -103,6 +115,12 @@ TEST_F(CompiledPicturesTest, WhatEveryStartReadsIsKeptUnpacked) {
         EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression) << path.toStdString();
     EXPECT_NE(QResource(QStringLiteral(":/icons/about@200.argb")).compressionAlgorithm(),
               QResource::NoCompression);
+    // And shown from the program's own pages, not copied.
+    for (const QString& path : unpacked) {
+        const QResource resource(path);
+        EXPECT_EQ(ReadPictureResource(path).constBits(), resource.data() + kPictureHeaderSize)
+            << path.toStdString();
+    }
 }
 
 TEST(WindowIconTest, HasEverySizeUpTo128) {
