@@ -27,4 +27,8 @@ int FilledLines(std::string_view text) {
     return lines;
 }
 
+bool FaceMayFit(std::string_view caption, bool lines, FontRole role, int pixels, int inside) {
+    return FaceLeastLinesPixels(role, pixels, lines ? FilledLines(caption) : 1) <= inside;
+}
+
 }  // namespace zanbarud

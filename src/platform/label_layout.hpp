@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/controls.hpp"
+#include "platform/text_faces.hpp"
 
 namespace zanbarud {
 
@@ -27,5 +28,10 @@ TextMargins LabelTextMarginsFor(bool lines);
 // The lines of a caption that hold any character, its line breaks (CR LF, CR or LF) kept: its wrapped
 // lines are at least that many lines of its face high, whatever the width.
 int FilledLines(std::string_view text);
+
+// Whether a face at a size may find room for a caption in a label `inside` pixels high, from the face's
+// figures alone, so that a face which cannot show it is not loaded to find out: false when its lines (one, or
+// each filled one of wrapped `lines`) take more than that height in any binding. True says nothing yet.
+bool FaceMayFit(std::string_view caption, bool lines, FontRole role, int pixels, int inside);
 
 }  // namespace zanbarud

@@ -1,5 +1,6 @@
 #include "platform/text_faces.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/utf8.hpp"
@@ -32,6 +33,11 @@ int FaceLinePixels(FontRole role, int pixels) {
 int FaceInkPixels(FontRole role, int pixels) {
     const FaceMetrics& face = MetricsOf(role);
     return static_cast<int>(std::ceil(face.ascent * pixels) + std::ceil(face.descent * pixels));
+}
+
+int FaceLeastLinesPixels(FontRole role, int pixels, int lines) {
+    const FaceMetrics& face = MetricsOf(role);
+    return std::max(0, static_cast<int>(std::ceil(lines * ((face.ascent + face.descent) * pixels - 1))));
 }
 
 bool IsLongText(std::string_view text) {

@@ -22,6 +22,9 @@ int FaceLinePixels(FontRole role, int pixels);
 // Its whole height, its ascent and its descent each rounded up: what a line needs so that the dots and tails
 // below the line (ي, ق) stay whole.
 int FaceInkPixels(FontRole role, int pixels);
+// The fewest pixels `lines` lines of a face take in any binding: each line its ascent and its descent, less
+// the pixel that rounding the two, to whole pixels or to a binding's fractions of one, may take off a line.
+int FaceLeastLinesPixels(FontRole role, int pixels, int lines);
 
 // A long reading text: a caption with line breaks, or one of more than 40 characters.
 bool IsLongText(std::string_view text);

@@ -139,29 +139,31 @@ class LabelBinder : public ControlBinder {
         // need no shaping come first.
         // The last one-line layout made, which the paint draws when its face is the one chosen.
         std::unique_ptr<OneLineCaption> laidOut;
-        const auto fits = [&](const QFont& font) {
+        const auto faceOf = [&](const CaptionFace& face) {
+            QFont font = face.role == FontRole::Control ? control : ToQFont(label.GetFont(), face.role, zoom);
+            if (face.pixelsLess != 0) font.setPixelSize(font.pixelSize() - face.pixelsLess);
+            return font;
+        };
+        const auto fits = [&](const CaptionFace& face) {
+            const QFont font = faceOf(face);
+            if (!multiLine && text.contains(QLatin1Char('\n'))) return false;
+            // No text is less high than a line of the face on each of its lines (a line is as high as the
+            // face whatever it holds, and wrapping only adds lines): worked out from the face's figures, this
+            // shapes nothing and loads no face, so a reading face too tall is never loaded (the clock's).
+            if (!FaceMayFit(label.Caption(), multiLine, face.role, font.pixelSize(), inside)) return false;
             const QFontMetrics metrics(font);
             if (!multiLine) {
-                if (text.contains(QLatin1Char('\n')) || FaceHeight(font) > inside) return false;
+                if (FaceHeight(font) > inside) return false;
                 laidOut = OneLineCaption::Lay(text, font, *label_);
                 return (laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(text)) <= width;
             }
             const int flags = Qt::TextWordWrap | horizontal;
             const QRect box(0, 0, width, 100000);
             const int room = inside - DescentBeyondLines(font);
-            // No text is less high than a letter of the face on each of its lines (a line is as high as the
-            // face whatever it holds, and wrapping only adds lines); worked out from the metrics, this shapes
-            // nothing, and a reading face that does not fit is never loaded for Arabic letters.
             if (LinesHeight(font, FilledLines(label.Caption())) > room) return false;
             return metrics.boundingRect(box, flags, text).height() <= room;
         };
-        const auto faceOf = [&](const CaptionFace& face) {
-            QFont font = face.role == FontRole::Control ? control : ToQFont(label.GetFont(), face.role, zoom);
-            if (face.pixelsLess != 0) font.setPixelSize(font.pixelSize() - face.pixelsLess);
-            return font;
-        };
-        const QFont chosen = faceOf(ChooseCaptionFace(
-            label.Caption(), multiLine, [&](const CaptionFace& face) { return fits(faceOf(face)); }));
+        const QFont chosen = faceOf(ChooseCaptionFace(label.Caption(), multiLine, fits));
         label_->setWordWrap(multiLine);
         label_->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
         if (label_->font() != chosen) label_->setFont(chosen);

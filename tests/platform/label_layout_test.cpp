@@ -59,5 +59,35 @@ TEST(LabelLayout, FilledLinesCountsLinesWithTextWhateverTheLineBreak) {
     }
 }
 
+TEST(LabelLayout, AFaceMayFitWhereItsLinesLessAPixelEachFit) {
+    // At 11 px a line of the control face is its ascent and descent of 14.98 pixels, of the reading face
+    // 18.73: less a pixel each for rounding, one line takes at least 14 and 18 pixels, two 28 and 36.
+    const struct {
+        const char* caption;
+        bool lines;
+        FontRole role;
+        int inside;
+        bool mayFit;
+    } cases[] = {
+        {"أ", false, FontRole::Control, 14, true},
+        {"أ", false, FontRole::Control, 13, false},
+        // One line is one line, whatever its caption holds.
+        {"أ\r\nب", false, FontRole::LongText, 18, true},
+        {"أ\r\nب", false, FontRole::LongText, 17, false},
+        {"أ\r\nب", true, FontRole::Control, 28, true},
+        {"أ\r\nب", true, FontRole::Control, 27, false},
+        // Empty lines take no room of their own.
+        {"أ\r\n\r\nب\r\n", true, FontRole::Control, 28, true},
+        {"", true, FontRole::Control, 0, true},
+        // The clock's two lines, 34 pixels inside its label at 100 %, never take the reading face.
+        {"أ\r\nب", true, FontRole::LongText, 36, true},
+        {"أ\r\nب", true, FontRole::LongText, 35, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.caption << " " << c.lines << " " << c.inside);
+        EXPECT_EQ(FaceMayFit(c.caption, c.lines, c.role, 11, c.inside), c.mayFit);
+    }
+}
+
 }  // namespace
 }  // namespace zanbarud

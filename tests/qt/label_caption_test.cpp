@@ -1,5 +1,6 @@
 // The labels' own text measures and paint against Qt's: a one-line caption laid out once is drawn on the same
-// pixels as QLabel draws it, and its width and the height of lines of a face are what QFontMetrics gives.
+// pixels as QLabel draws it and is as wide as QFontMetrics gives; the height of lines of a face is what
+// QFontMetrics gives, and platform/label_layout's least height of them never more.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <QTextDocument>
 #include <string>
 
+#include "platform/label_layout.hpp"
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_one_line_caption.hpp"
+#include "qt/qt_text_measure.hpp"
 
 namespace zanbarud {
 namespace {
@@ -125,6 +128,33 @@ TEST(LinesHeightTest, IsTheHeightQtGivesLinesOfTheFacesLetters) {
                 const QRect box(0, 0, 300, 100000);
                 EXPECT_EQ(LinesHeight(font, lines),
                           QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, sample).height());
+            }
+        }
+    }
+}
+
+// The label's fit rules a face out by its height from platform/label_layout's figures before Qt loads it:
+// those never rule out lines Qt finds room for, regular or bold, at every size the zooms give, and fall short
+// of Qt's height by no more than two pixels a line and one.
+TEST(FaceHeightTest, ThePlatformsFiguresNeverRuleOutWhatQtFits) {
+    for (const FontRole role : {FontRole::Control, FontRole::LongText}) {
+        for (const bool bold : {false, true}) {
+            for (int pixelSize = 7; pixelSize <= 40; ++pixelSize) {
+                QFont font = Face(FontFamilyOf(role), pixelSize);
+                font.setBold(bold);
+                QString sample;
+                for (int lines = 1; lines <= 4; ++lines) {
+                    SCOPED_TRACE(std::string(FontFamilyOf(role)) + (bold ? " bold " : " ") +
+                                 std::to_string(pixelSize) + " px, " + std::to_string(lines) + " lines");
+                    if (!sample.isEmpty()) sample += QLatin1Char('\n');
+                    sample += QChar(0x0628);
+                    const int height = LinesHeight(font, lines) + DescentBeyondLines(font);
+                    const std::string caption = sample.toStdString();
+                    EXPECT_TRUE(FaceMayFit(caption, true, role, pixelSize, height));
+                    EXPECT_FALSE(FaceMayFit(caption, true, role, pixelSize, height - 2 * lines - 2));
+                }
+                EXPECT_TRUE(FaceMayFit("ب", false, role, pixelSize, FaceHeight(font)));
+                EXPECT_FALSE(FaceMayFit("ب", false, role, pixelSize, FaceHeight(font) - 3));
             }
         }
     }
