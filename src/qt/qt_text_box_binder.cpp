@@ -9,11 +9,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <cmath>
 #include <string>
 
 #include "qt/qt_bound_widgets.hpp"
@@ -54,8 +56,15 @@ class PlainTextWidget : public Bound<QPlainTextEdit> {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Laying the document out in the box's face loads that face and shapes every line in view. Until some
+    // of the text's area is painted (the notes drawer closed leaves only the box's edge on the window), the
+    // widget keeps its face to itself and the document paints nothing.
+    bool textPainted_ = false;
+    bool faceWaiting_ = false;
     TextBoxBinder& box_;
 };
 
@@ -358,6 +367,27 @@ PlainTextWidget::PlainTextWidget(TextBoxBinder& binder, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
+}
+
+void PlainTextWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !textPainted_) {
+        QAbstractScrollArea::changeEvent(event);
+        faceWaiting_ = true;
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void PlainTextWidget::paintEvent(QPaintEvent* event) {
+    if (!textPainted_) {
+        const int margin = static_cast<int>(std::ceil(document()->documentMargin()));
+        const QRect textArea = viewport()->rect().marginsRemoved(QMargins(margin, margin, margin, margin));
+        if (!event->region().intersects(textArea)) return;
+        textPainted_ = true;
+        if (faceWaiting_) document()->setDefaultFont(font());
+        faceWaiting_ = false;
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void PlainTextWidget::keyPressEvent(QKeyEvent* event) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
+#include "platform/text_faces.hpp"
 #include "program_fixture.hpp"
 #include "qt/qt_text.hpp"
 
@@ -54,6 +59,29 @@ TEST_F(NotesDrawerTest, OpensOnTheFirstLineOfTheSelectedRanksNotes) {
     bar->setValue(bar->maximum());
     ClickEntry("Combo1", "طبيب اخصائي");
     EXPECT_EQ(bar->value(), 0);
+}
+
+// The closed drawer shows the box's edge only: its notes are laid out, and the reading face loaded for them,
+// once the drawer opens on them.
+TEST_F(NotesDrawerTest, LaysTheNotesOutInTheReadingFaceWhenTheDrawerOpens) {
+    ClickEntry("Combo3", "الصحي");
+    ClickEntry("Combo1", "طبيب استشاري");
+    auto* notes = As<QPlainTextEdit>("Text1");
+    ASSERT_NE(notes, nullptr);
+    const QString reading = QString::fromLatin1(kTextFontFamily);
+    notes->window()->grab();
+    EXPECT_EQ(notes->font().family(), reading);
+    EXPECT_NE(notes->document()->defaultFont().family(), reading);
+    ASSERT_FALSE(notes->toPlainText().isEmpty());
+
+    OpenDrawer();
+    notes->window()->grab();
+    EXPECT_EQ(notes->document()->defaultFont(), notes->font());
+    // Its lines are the reading face's, a scroll bar's worth of them.
+    const QTextLayout* first = notes->document()->firstBlock().layout();
+    ASSERT_GT(first->lineCount(), 0);
+    EXPECT_NEAR(first->lineAt(0).height(), QFontMetricsF(notes->font()).height(), 1);
+    EXPECT_GT(NotesScrollBar()->maximum(), 0);
 }
 
 TEST_F(NotesDrawerTest, EscClosesTheDrawer) {
