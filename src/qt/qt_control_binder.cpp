@@ -164,14 +164,17 @@ void ControlBinder::ApplyProperty(Property property) {
         case Property::Font:
             ApplyFont();
             break;
-        case Property::ToolTip:
-            widget_->setToolTip(owner_->Keyboard().ToolTip(*control_));
+        case Property::ToolTip: {
+            // Each new tooltip is an event to the widget, also one that was the same.
+            const QString tip = owner_->Keyboard().ToolTip(*control_);
+            if (widget_->toolTip() != tip) widget_->setToolTip(tip);
             owner_->Accessibility().TextChanged(*this);
             break;
+        }
         case Property::Cursor:
             if (control_->MouseCursor() == Cursor::Hand) {
                 widget_->setCursor(Qt::PointingHandCursor);
-            } else {
+            } else if (widget_->testAttribute(Qt::WA_SetCursor)) {
                 widget_->unsetCursor();
             }
             break;
