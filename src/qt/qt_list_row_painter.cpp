@@ -70,6 +70,7 @@ void ListRowPainter::Paint(QPainter* painter, const QStyleOptionViewItem& option
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
     QTextLayout layout(option.text, option.font);
     layout.setTextOption(textOption);
+    layout.setCacheEnabled(true);
     qreal height = 0;
     qreal widthUsed = 0;
     layout.beginLayout();
