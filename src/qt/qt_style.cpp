@@ -5,9 +5,12 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -22,6 +25,10 @@ namespace {
 constexpr int kToolTipPadding = 4;
 // The windows' buttons come in a few sets of colours; a palette beyond these is drawn with as it is.
 constexpr std::size_t kSharedPalettes = 32;
+// The width a button's bevel is drawn at to be stretched, and the columns at each end that are its rounded
+// corners (Fusion's radius of 2 pixels, antialiased, and the lines inside it).
+constexpr int kNarrowBevel = 16;
+constexpr int kBevelEnd = 5;
 
 class ProgramStyle : public QProxyStyle {
   public:
@@ -55,10 +62,75 @@ class ProgramStyle : public QProxyStyle {
         }
         QStyleOptionButton shared = *button;
         shared.palette = SharedPalette(button->palette);
+        if (DrawStretchedBevel(shared, *painter, widget)) return;
         QProxyStyle::drawPrimitive(element, &shared, painter, widget);
     }
 
   private:
+    // A button's bevel is the same down every column but the few at its rounded ends: a gradient from top to
+    // bottom between two lines. Fusion draws it anew for each size, filling and stroking its rounded outline
+    // with antialiasing over the whole width (0.2 M instructions for each of the main window's buttons); it
+    // is drawn here once narrow for each height and look, and a wider one made of its ends and as many copies
+    // of its middle column as the width takes. A narrow one whose middle columns differ, a painter off whole
+    // pixels or a flat button is left to Fusion.
+    bool DrawStretchedBevel(const QStyleOptionButton& option, QPainter& painter,
+                            const QWidget* widget) const {
+        const QRect& r = option.rect;
+        if (r.width() <= kNarrowBevel || r.height() <= 0 || (option.features & QStyleOptionButton::Flat) ||
+            painter.deviceTransform().type() > QTransform::TxTranslate) {
+            return false;
+        }
+        const QString key = QStringLiteral("zanbarud-bevel-%1-%2-%3-%4x%5")
+                                .arg(option.palette.cacheKey())
+                                .arg(static_cast<int>(option.state))
+                                .arg(static_cast<int>(option.features))
+                                .arg(r.width())
+                                .arg(r.height());
+        QPixmap bevel;
+        if (!QPixmapCache::find(key, &bevel)) {
+            const QImage narrow = NarrowBevel(option, widget);
+            if (narrow.isNull()) return false;
+            bevel = QPixmap::fromImage(Stretched(narrow, r.width()));
+            QPixmapCache::insert(key, bevel);
+        }
+        // As Fusion draws the bevel it keeps.
+        painter.drawPixmap(r.topLeft(), bevel);
+        return true;
+    }
+
+    // The bevel Fusion draws for the option at the narrow width; null when its middle columns are not all
+    // the same.
+    QImage NarrowBevel(const QStyleOptionButton& option, const QWidget* widget) const {
+        QImage narrow(kNarrowBevel, option.rect.height(), QImage::Format_ARGB32_Premultiplied);
+        narrow.fill(Qt::transparent);
+        {
+            QPainter painter(&narrow);
+            QStyleOptionButton small = option;
+            small.rect = QRect(0, 0, kNarrowBevel, option.rect.height());
+            baseStyle()->drawPrimitive(PE_PanelButtonCommand, &small, &painter, widget);
+        }
+        for (int y = 0; y < narrow.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(narrow.constScanLine(y));
+            for (int x = kBevelEnd + 1; x < kNarrowBevel - kBevelEnd; ++x) {
+                if (row[x] != row[kBevelEnd]) return {};
+            }
+        }
+        return narrow;
+    }
+
+    // The narrow bevel's ends, and its middle column between them as often as `width` takes.
+    static QImage Stretched(const QImage& narrow, int width) {
+        QImage wide(width, narrow.height(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < narrow.height(); ++y) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(narrow.constScanLine(y));
+            QRgb* to = reinterpret_cast<QRgb*>(wide.scanLine(y));
+            std::copy(from, from + kBevelEnd, to);
+            std::fill(to + kBevelEnd, to + width - kBevelEnd, from[kBevelEnd]);
+            std::copy(from + kNarrowBevel - kBevelEnd, from + kNarrowBevel, to + width - kBevelEnd);
+        }
+        return wide;
+    }
+
     // A list's or a text box's frame is a line of one colour round its edge, which Fusion strokes with a pen:
     // a pixel at a time down each side (0.1 M instructions for each list at start-up). Where the painter is
     // on whole pixels the same line is four filled rectangles, in the colour Fusion draws it in.

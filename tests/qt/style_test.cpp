@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QToolTip>
 #include <memory>
 #include <string>
@@ -98,6 +100,53 @@ TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
             return holder.grab().toImage();
         };
         EXPECT_EQ(drawn(nullptr), drawn(fusion.get()));
+    }
+}
+
+// The program's style makes a wide bevel of a narrow one's ends and middle: on Fusion's pixels at every size
+// and in every look of a button.
+TEST(ProgramStyleTest, DrawsAButtonsBevelOnFusionsPixels) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    const QStyle::State enabled = QStyle::State_Enabled | QStyle::State_Active;
+    struct Look {
+        const char* what;
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+    };
+    const Look looks[] = {
+        {"raised", enabled, QStyleOptionButton::None},
+        {"held down", enabled | QStyle::State_Sunken, QStyleOptionButton::None},
+        {"pressed in", enabled | QStyle::State_On, QStyleOptionButton::None},
+        {"under the pointer", enabled | QStyle::State_MouseOver, QStyleOptionButton::None},
+        {"disabled", QStyle::State_Active, QStyleOptionButton::None},
+        {"in an inactive window", QStyle::State_Enabled, QStyleOptionButton::None},
+        {"the default", enabled, QStyleOptionButton::DefaultButton},
+        {"flat", enabled, QStyleOptionButton::Flat},
+    };
+    for (const Look& look : looks) {
+        for (const int height : {21, 22, 25, 28, 41}) {
+            for (const int width : {12, 17, 32, 84, 128}) {
+                SCOPED_TRACE(std::string(look.what) + " " + std::to_string(width) + "x" +
+                             std::to_string(height));
+                QStyleOptionButton option;
+                option.rect = QRect(0, 0, width, height);
+                option.state = look.state;
+                option.features = look.features;
+                option.palette = QApplication::palette();
+                const auto drawn = [&](const QStyle& style) {
+                    QImage image(width + 4, height + 4, QImage::Format_ARGB32_Premultiplied);
+                    image.fill(Qt::white);
+                    QPainter painter(&image);
+                    // Away from the image's corner, as a button stands in its window.
+                    painter.translate(2, 2);
+                    style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, nullptr);
+                    painter.end();
+                    return image;
+                };
+                EXPECT_EQ(drawn(*QApplication::style()), drawn(*fusion));
+            }
+        }
     }
 }
 
