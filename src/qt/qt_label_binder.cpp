@@ -137,8 +137,11 @@ class LabelBinder : public ControlBinder {
         const Qt::Alignment horizontal = HorizontalAlignment(label.TextAlignment());
         // Measuring shapes the text, loading the fallback faces of characters the face lacks; the tests that
         // need no shaping come first.
-        // The last one-line layout made, which the paint draws when its face is the one chosen.
+        // The last one-line layout made, which the paint draws when its face is the one chosen, and the
+        // caption's width on one line in the face measured last, which tells whether the chosen one cuts it.
         std::unique_ptr<OneLineCaption> laidOut;
+        QFont measured;
+        int measuredWidth = -1;
         const auto faceOf = [&](const CaptionFace& face) {
             QFont font = face.role == FontRole::Control ? control : ToQFont(label.GetFont(), face.role, zoom);
             if (face.pixelsLess != 0) font.setPixelSize(font.pixelSize() - face.pixelsLess);
@@ -155,7 +158,9 @@ class LabelBinder : public ControlBinder {
             if (!multiLine) {
                 if (FaceHeight(font) > inside) return false;
                 laidOut = OneLineCaption::Lay(text, font, *label_);
-                return (laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(text)) <= width;
+                measured = font;
+                measuredWidth = laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(text);
+                return measuredWidth <= width;
             }
             const int flags = Qt::TextWordWrap | horizontal;
             const QRect box(0, 0, width, 100000);
@@ -174,7 +179,8 @@ class LabelBinder : public ControlBinder {
         const QFontMetrics metrics(chosen);
         const bool laidOutInChosen = laidOut != nullptr && laidOut->Of(text, label_->font());
         cut_ = !multiLine && !text.contains(QLatin1Char('\n')) &&
-               (laidOutInChosen ? laidOut->Width() : metrics.horizontalAdvance(text)) > width;
+               (measuredWidth >= 0 && measured == chosen ? measuredWidth : metrics.horizontalAdvance(text)) >
+                   width;
         QString shown = text;
         if (cut_) {
             shown = metrics.elidedText(text, Qt::ElideRight, width);

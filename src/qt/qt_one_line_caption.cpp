@@ -13,10 +13,14 @@ namespace zanbarud {
 
 namespace {
 
-bool DrawnAsItIs(const QString& text, const QFont& font) {
+bool DrawnAsItIs(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
     // drawText draws the lines of an underlined face after all the letters.
     if (font.underline() || font.strikeOut() || font.overline()) return false;
-    if (text.isEmpty() || text.back().isSpace()) return false;
+    if (text.isEmpty()) return false;
+    // Spaces at the end of a text laid out in its own direction are part of the line that drawText aligns;
+    // in the other direction they stand at its other end.
+    const Qt::LayoutDirection own = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (text.back().isSpace() && direction != own) return false;
     for (const QChar c : text) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QChar(0x9c) ||
             c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
@@ -44,7 +48,7 @@ std::unique_ptr<OneLineCaption> OneLineCaption::Lay(const QString& text, const Q
 std::unique_ptr<OneLineCaption> OneLineCaption::Lay(const QString& text, const QFont& font,
                                                     const QPaintDevice& device,
                                                     Qt::LayoutDirection direction) {
-    if (!DrawnAsItIs(text, font)) return nullptr;
+    if (!DrawnAsItIs(text, font, direction)) return nullptr;
     return std::unique_ptr<OneLineCaption>(new OneLineCaption(text, font, device, direction));
 }
 

@@ -16,8 +16,8 @@ namespace zanbarud {
 // the text a second time. Shaping the Arabic captions is most of what a first paint costs.
 class OneLineCaption {
   public:
-    // Null for a text drawText treats in ways of its own: line breaks, tabs, spaces at its end (kept out of
-    // the width drawText aligns by), the empty text, and a face with lines (underlined, struck out).
+    // Null for a text drawText treats in ways of its own: line breaks, tabs, spaces at its end in a direction
+    // not its own, the empty text, and a face with lines (underlined, struck out).
     static std::unique_ptr<OneLineCaption> Lay(const QString& text, const QFont& font,
                                                const QPaintDevice& device);
     // The same in a direction given, as drawText lays a text out in its painter's direction when that is

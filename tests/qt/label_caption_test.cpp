@@ -66,6 +66,15 @@ TEST(OneLineCaptionTest, DrawsTheCaptionOnTheSamePixelsAsQLabel) {
         {"6377", centre, 112, 29, 21, true},
         {"6377", left, 112, 30, 21, true},
         {"قيمة الساعة", centre, 133, 13, 11, true},
+        // A space at the end.
+        {"الصافي ", right, 64, 19, 11, false},
+        {"الصافي ", left, 64, 19, 11, false},
+        {"الحوافز المقررة ", centre, 81, 17, 11, false},
+        {"الصافي  ", right, 64, 19, 11, false},
+        {"1725 ", right, 62, 17, 11, false},
+        {"1725 ", left, 62, 17, 11, false},
+        {"الصافي ", right, 64, 19, 11, true},
+        {"الحوافز المقررة ", centre, 81, 17, 11, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + "x" + std::to_string(c.height) +
@@ -105,10 +114,13 @@ TEST(OneLineCaptionTest, LeavesToQLabelWhatDrawTextTreatsItsOwnWay) {
     QFont underlined = plain;
     underlined.setUnderline(true);
     EXPECT_NE(OneLineCaption::Lay(QString::fromUtf8("الصافي"), plain, device), nullptr);
-    for (const char* text : {"الصافي ", "الصافي\nالأساسي", "الصافي\tالأساسي", ""}) {
+    for (const char* text : {"الصافي\nالأساسي", "الصافي\tالأساسي", ""}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(OneLineCaption::Lay(QString::fromUtf8(text), plain, device), nullptr);
     }
+    // A space at the end in the text's own direction is drawn as it is, in the other it is not.
+    EXPECT_NE(OneLineCaption::Lay(QString::fromUtf8("الصافي "), plain, device), nullptr);
+    EXPECT_EQ(OneLineCaption::Lay(QString::fromUtf8("الصافي "), plain, device, Qt::LeftToRight), nullptr);
     EXPECT_EQ(OneLineCaption::Lay(QString::fromUtf8("الصافي"), underlined, device), nullptr);
     const auto caption = OneLineCaption::Lay(QString::fromUtf8("الصافي"), plain, device);
     EXPECT_FALSE(caption->Of(QString::fromUtf8("الأساسي"), plain));
