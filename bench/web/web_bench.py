@@ -43,7 +43,9 @@ STATIC_READY = "return document.readyState === 'complete' && document.fonts.stat
 def first_visit_kb(site):
     total = 0
     for path in pathlib.Path(site).rglob("*"):
-        if not path.is_file() or "cli" in path.relative_to(site).parts or path.name in ("zanbarud-node", "LICENSE.txt"):
+        if not path.is_file() or "cli" in path.relative_to(site).parts:
+            continue
+        if path.name == "zanbarud-node" or path.name.endswith("LICENSE.txt"):
             continue
         data = path.read_bytes()
         total += len(data) if path.suffix in (".woff2", ".png") else len(brotli.compress(data, quality=11))

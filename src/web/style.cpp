@@ -55,15 +55,13 @@ FontRole FontRoleOf(const Control& control) {
 
 int FontPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 
-namespace {
 // The reading face reaches the page once the first screen is painted (runtime.js sets the variable then):
 // until it is there, a text box that reads in it shows the control face, rather than fetch it early.
 std::string FamilyCss(FontRole role) {
     const std::string control = std::string("\"") + kControlFontFamily + "\"";
-    if (role == FontRole::Control) return control + ", sans-serif";
-    return "var(--zw-reading-face, " + control + "), sans-serif";
+    const std::string face = role == FontRole::Control ? control : "var(--zw-reading-face, " + control + ")";
+    return face + ", \"" + kFallbackFontFamily + "\", sans-serif";
 }
-}  // namespace
 
 void ApplyFont(int element, const Font& font, FontRole role, int pixelsLess) {
     SetStyle(element, "font-family", FamilyCss(role));

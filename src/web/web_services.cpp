@@ -92,8 +92,7 @@ void WebPrinter::EndDocument() {
     texts_.clear();
     sheet_ = 0;
     // The page prints in the face the desktop prints in when the named one is not bundled.
-    const std::string family = std::string("\"") + kControlFontFamily + "\", sans-serif";
-    zw_print_end(family.c_str(), font_.bold ? 1 : 0, CssColour(font_.colour).c_str());
+    zw_print_end(FamilyCss(FontRole::Control).c_str(), font_.bold ? 1 : 0, CssColour(font_.colour).c_str());
 }
 
 void WebShell::OpenAddress(std::string_view address) { zw_open(std::string(address).c_str()); }

@@ -415,6 +415,24 @@ def check_faces(page, shot):
             page.problems.append(f"{name} is shown in {seen[0]} (loaded: {seen[1]}), not in {face}")
 
 
+def check_bundled_faces(page):
+    """Every character the windows show is drawn in one of the page's own faces: a character they lack would be
+    drawn in whatever face the system offers (another on each machine, not the desktop's), found by a lookup on
+    the page's thread as the first screen is laid out."""
+    driver = page.driver
+    driver.execute_cdp_cmd("DOM.enable", {})
+    driver.execute_cdp_cmd("CSS.enable", {})
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1})["root"]["nodeId"]
+    system = {}
+    for node in driver.execute_cdp_cmd("DOM.querySelectorAll", {"nodeId": root, "selector": "#desktop *"})["nodeIds"]:
+        page.checks += 1
+        for font in driver.execute_cdp_cmd("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]:
+            if not font["isCustomFont"]:
+                system[font["familyName"]] = system.get(font["familyName"], 0) + font["glyphCount"]
+    if system:
+        page.problems.append(f"glyphs drawn in system faces, not the bundled ones: {system}")
+
+
 def check_first_visit(page):
     """On a first visit the reading face is not fetched before the main window's first paint, which has no
     text in it. (Later visits take it from the browser's memory at once, for nothing.)"""
@@ -722,6 +740,7 @@ def main():
                     check_frames(page)
                     check_labels(page)
                     check_faces(page, shot)
+                    check_bundled_faces(page)
                     if shot == "form1":
                         check_focus_mark(page, "Text16")
                     if shot == "form4_incentives":

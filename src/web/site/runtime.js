@@ -88,6 +88,8 @@ var ZW = {
 
   // The faces by the numbers web_text_measure.cpp gives them: the control face and the reading face.
   FACES: ['"Noto Sans Arabic UI"', '"Noto Naskh Arabic"'],
+  // After either face, the face of the Latin letters and signs they lack (web/style.hpp, zanbarud.css).
+  FALLBACK: ', "DejaVu Sans", sans-serif',
   // The width of a line of text in a face, for the page's text measure (web_text_measure.cpp). The reading
   // face is not loaded before the first screen is painted (loadReadingFace); until it is there, a text in it
   // measures wider than any line, and the module lays such texts out again once it has come.
@@ -107,7 +109,7 @@ var ZW = {
       ZW.measure.direction = "rtl";
       document.fonts.addEventListener("loadingdone", function () { ZW.widths.clear(); });
     }
-    if (ZW.measureFont !== font) { ZW.measure.font = font + ", sans-serif"; ZW.measureFont = font; }
+    if (ZW.measureFont !== font) { ZW.measure.font = font + ZW.FALLBACK; ZW.measureFont = font; }
     width = ZW.measure.measureText(text).width;
     ZW.widths.set(key, width);
     return width;
