@@ -323,8 +323,8 @@ void Register(QWidget& widget, WindowAccessibility& owner, const Control* contro
         QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Registry().erase(gone); });
     }
     if (control != nullptr && !OwnInterface(*control)) return;
-    // An interface made before the widget was known here (an event sent while it was being built) is Qt's
-    // own: it is dropped, so that the next question makes this one.
+    // An interface made before the widget was known here (an event its constructor sent) is Qt's own: it is
+    // dropped, so that the next question makes this one.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
     if (face != nullptr && dynamic_cast<QAccessibleWidget*>(face) != nullptr &&
         dynamic_cast<ContainerAccessible*>(face) == nullptr &&
@@ -367,10 +367,15 @@ WindowAccessibility::~WindowAccessibility() {
     }
 }
 
+void WindowAccessibility::Made(ControlBinder& binder) {
+    const Control* control = binder.GetControl();
+    QWidget* widget = binder.Widget();
+    if (control != nullptr && widget != nullptr) Register(*widget, *this, control);
+}
+
 void WindowAccessibility::Attached(ControlBinder& binder) {
     const Control* control = binder.GetControl();
     if (control == nullptr) return;
-    if (QWidget* widget = binder.Widget()) Register(*widget, *this, control);
     for (const Control* source : AccessibleNameSources(*control)) {
         std::vector<const Control*>& named = named_[source];
         if (std::find(named.begin(), named.end(), control) == named.end()) named.push_back(control);

@@ -27,7 +27,10 @@ class WindowAccessibility {
     WindowAccessibility(const WindowAccessibility&) = delete;
     WindowAccessibility& operator=(const WindowAccessibility&) = delete;
 
-    // A control's widget was made (bound, or rebuilt as another kind of widget).
+    // A control's widget was just made, before the binder copies the control into it: the events that copying
+    // sends then find this window's interfaces already, rather than making Qt's own, only to be dropped.
+    void Made(ControlBinder& binder);
+    // A control's widget was made and given the control's state (bound, or rebuilt as another kind).
     void Attached(ControlBinder& binder);
     // The caption or tooltip of a control changed.
     void TextChanged(ControlBinder& binder);

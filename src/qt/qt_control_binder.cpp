@@ -55,6 +55,7 @@ void ControlBinder::MakeWidget(QWidget* parent) {
     if (widget_ != nullptr) {
         widget_->setObjectName(ToQString(control_->Name()));
         widget_->setMouseTracking(true);
+        owner_->Accessibility().Made(*this);
     }
 }
 

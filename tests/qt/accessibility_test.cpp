@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "program_fixture.hpp"
 #include "qt/qt_accessibility.hpp"
@@ -206,6 +207,51 @@ TEST_F(AccessibilityTest, LadderRowsAreNamedWhenAReaderAsks) {
               QString::fromUtf8("الدرجة 05، الأساسي 5450، الصافي +15% 6377.00"));
     EXPECT_EQ(row->role(), QAccessible::ListItem);
     EXPECT_EQ(column->indexOfChild(row), 4);
+}
+
+// Qt asks the factory installed last first, before the program's own, each time it makes an interface.
+std::vector<QObject*>& InterfacesMade() {
+    static std::vector<QObject*> made;
+    return made;
+}
+
+QAccessibleInterface* RecordInterfaceMade(const QString&, QObject* object) {
+    InterfacesMade().push_back(object);
+    return nullptr;
+}
+
+TEST_F(AccessibilityTest, ControlsWithTheirOwnInterfacesHaveOneFromTheirFirstEvent) {
+    // The captions, pictures and selections a window's widgets are given as they are bound send events
+    // that make an interface: it is to be the window's own one, not one of Qt's dropped for it when the
+    // widget is known here and followed by another.
+    InterfacesMade().clear();
+    QAccessible::installFactory(&RecordInterfaceMade);
+    program.ShowMiscScales();
+    program.ShowIncentives();
+    Spin(20);
+    QAccessible::removeFactory(&RecordInterfaceMade);
+    int checked = 0;
+    for (Window* window : app.Windows()) {
+        if (window == &Main()) continue;
+        for (const Control* control : window->Controls()) {
+            switch (control->Kind()) {
+                case ControlKind::Label:
+                case ControlKind::Picture:
+                case ControlKind::Frame:
+                case ControlKind::OptionButton:
+                case ControlKind::ComboBox:
+                    break;
+                default:
+                    continue;
+            }
+            QWidget* widget = binding.WidgetOf(*control);
+            if (widget == nullptr || !widget->isVisible()) continue;
+            ++checked;
+            EXPECT_EQ(std::count(InterfacesMade().begin(), InterfacesMade().end(), widget), 1)
+                << window->Name() << "." << control->Name();
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(AccessibilityTest, EveryControlTabReachesHasAName) {
