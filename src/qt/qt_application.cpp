@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -10,13 +11,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 #include <utility>
 
 #include "qt/picture_files.hpp"
 #include "qt/qt_first_screen.hpp"
 #include "qt/qt_fonts.hpp"
+#include "qt/qt_lazy_translator.hpp"
 #include "qt/qt_style.hpp"
 
 // Q_INIT_RESOURCE declares a function at global scope, so it cannot be used inside a namespace.
@@ -70,18 +71,18 @@ class WindowIconEngine : public QIconEngine {
 QIcon WindowIcon() { return QIcon(new WindowIconEngine()); }
 
 void InstallQtTranslation(QApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(directory + QStringLiteral("/qtbase_ar.qm"))) return;
+    QCoreApplication::installTranslator(
+        new LazyTranslator(QStringLiteral("qtbase_ar"), directory, &application));
 }
 
 void ConfigureApplication(QApplication& application) {
     InitResources();
-    InstallQtTranslation(application);
+    // The direction first: set, it is not asked of the translation when that is installed, which leaves the
+    // translation's file unread until Qt shows one of its own texts.
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    InstallQtTranslation(application);
     QApplication::setStyle(MakeProgramStyle());
     QFont font(QString::fromLatin1(kControlFontFamily));
     font.setPixelSize(FontPixelSize(kProgramFontPoints, 1));

@@ -16,7 +16,8 @@ void InitResources();
 QIcon WindowIcon();
 
 // Qt's own texts (the buttons of message boxes, the file and print preview dialogs, the text fields' menus)
-// in Arabic, from the translation that comes with Qt; without it they stay English.
+// in Arabic, from the translation that comes with Qt, read when Qt first shows one of them; without it they
+// stay English.
 void InstallQtTranslation(QApplication& application);
 
 // The program's look on a fresh QApplication: Qt's texts in Arabic, right to left throughout, the Fusion

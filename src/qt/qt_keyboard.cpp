@@ -228,7 +228,9 @@ QString WindowKeyboard::ToolTip(const Control& control) const {
     QString tip = ToQString(control.ToolTip());
     for (const Command& command : commands_) {
         if (command.action != ShortcutAction::Press || command.control != control.Name()) continue;
-        const QString keys = command.keys.toString(QKeySequence::NativeText);
+        // The key names untranslated: Qt's Arabic keeps them as the keys are labelled, and asking for the
+        // translated ones would read the whole translation at start-up, for the tooltips alone.
+        const QString keys = command.keys.toString(QKeySequence::PortableText);
         tip = tip.trimmed().isEmpty() ? keys : tip.trimmed() + QStringLiteral(" (") + keys + QLatin1Char(')');
     }
     return tip;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
@@ -10,8 +11,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 
+#include "program_fixture.hpp"
 #include "qt/qt_application.hpp"
+#include "qt/qt_lazy_translator.hpp"
 #include "qt_fixture.hpp"
 
 namespace zanbarud {
@@ -33,6 +37,58 @@ TEST_F(ApplicationTest, TextFieldMenuSpeaksArabic) {
     ASSERT_FALSE(texts.isEmpty());
     for (const QString& text : texts)
         EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+}
+
+// Qt's translation is read when Qt first asks it for a text, not when installed at start, and it then answers
+// as the file read at once does; a file that cannot be read answers nothing, so Qt keeps its English.
+TEST(LazyTranslatorTest, ReadsItsFileAtTheFirstTextAskedAndAnswersAsTheFile) {
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QTranslator file;
+    ASSERT_TRUE(file.load(QStringLiteral("qtbase_ar"), directory));
+    const LazyTranslator lazy(QStringLiteral("qtbase_ar"), directory);
+    EXPECT_FALSE(lazy.Loaded());
+    struct Text {
+        const char* context;
+        const char* source;
+    };
+    for (const Text& text : {Text{"QLineEdit", "&Undo"}, Text{"QPlatformTheme", "Cancel"},
+                             Text{"QPrintPreviewDialog", "Print"}, Text{"QLineEdit", "no such text"}}) {
+        const QString answer = lazy.translate(text.context, text.source);
+        EXPECT_TRUE(lazy.Loaded());
+        EXPECT_EQ(answer, file.translate(text.context, text.source)) << text.source;
+    }
+    EXPECT_FALSE(lazy.translate("QLineEdit", "&Undo").isEmpty());
+
+    const LazyTranslator missing(QStringLiteral("qtbase_no_such_language"), directory);
+    EXPECT_TRUE(missing.translate("QLineEdit", "&Undo").isNull());
+    EXPECT_FALSE(missing.Loaded());
+}
+
+// Starting the program and painting its main window ask Qt for none of its own texts (a tooltip's key names
+// included), so the translation's file is not read at start-up. The translator asked first is the test's.
+class TranslatorAskedFirst {
+  protected:
+    TranslatorAskedFirst() { QCoreApplication::installTranslator(&translator); }
+    ~TranslatorAskedFirst() { QCoreApplication::removeTranslator(&translator); }
+
+    LazyTranslator translator{QStringLiteral("qtbase_ar"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+};
+
+class StartUpTranslationTest : public TranslatorAskedFirst, public testing::ProgramTest {};
+
+TEST_F(StartUpTranslationTest, StartingAndPaintingTheMainWindowReadsNoTranslation) {
+    QWidget* window = binding.WidgetOf(Main());
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->repaint();
+    Spin(50);
+    EXPECT_FALSE(WidgetOf("Image5")->toolTip().isEmpty());
+    EXPECT_FALSE(translator.Loaded());
+    // The same translator does answer once Qt shows its own texts.
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    EXPECT_TRUE(translator.Loaded());
 }
 
 // The start-up measure ends the program once the first paint has been delivered; a window closed before
