@@ -32,19 +32,37 @@ class LabelWidget : public Clickable<QLabel> {
         update();
     }
 
+    // QLabel gives a focusable label a text control of its own (a text document, its cursor and their
+    // connections) with each text set, though only the focus, keys and clicks that follow the focus use it,
+    // and it makes one itself as the focus comes in: a label that has none yet is given its text without it
+    // (ten figure cells at start-up), and drawn where the document would put the text.
+    void SetCaptionText(const QString& text) {
+        if (text == this->text()) return;
+        const Qt::FocusPolicy policy = focusPolicy();
+        const bool withoutControl = policy != Qt::NoFocus && !hasFocus() && !HasTextDocument();
+        if (withoutControl) setFocusPolicy(Qt::NoFocus);
+        setText(text);
+        if (withoutControl) setFocusPolicy(policy);
+        documentOwed_ = withoutControl;
+    }
+
     // The caption as the fit laid it out, drawn while it is still the label's text and face.
     void SetLaidOut(std::unique_ptr<OneLineCaption> caption) { laidOut_ = std::move(caption); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         const bool laidOut = PaintsLaidOut();
-        if (!laidOut) PaintAsQLabel(event);
+        if (!laidOut) {
+            // QLabel draws a focusable label's text through its document (a disabled one greyed its way).
+            MakeOwedDocument();
+            PaintAsQLabel(event);
+        }
         if (!laidOut && !border_) return;
         QPainter painter(this);
         if (laidOut) {
             // What QLabel draws for a plain text: the text in the label's text colour within its contents.
             painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-            if (HasTextDocument()) {
+            if (DrawsDocument()) {
                 laidOut_->DrawAsDocument(painter, contentsRect(), alignment());
             } else {
                 laidOut_->Draw(painter, contentsRect(), alignment());
@@ -70,13 +88,25 @@ class LabelWidget : public Clickable<QLabel> {
     // keeps the document: the caption is drawn where that document puts it, but in a disabled label, which
     // greys it otherwise than drawText does.
     bool PaintsLaidOut() const {
-        return laidOut_ != nullptr && (isEnabled() || !HasTextDocument()) && !wordWrap() &&
+        return laidOut_ != nullptr && (isEnabled() || !DrawsDocument()) && !wordWrap() &&
                frameShape() == NoFrame && margin() == 0 && indent() <= 0 && laidOut_->Of(text(), font());
     }
 
     bool HasTextDocument() const { return findChild<QTextDocument*>() != nullptr; }
+    bool DrawsDocument() const {
+        return HasTextDocument() || (documentOwed_ && focusPolicy() != Qt::NoFocus);
+    }
+
+    void MakeOwedDocument() {
+        if (!documentOwed_ || focusPolicy() == Qt::NoFocus || HasTextDocument()) return;
+        documentOwed_ = false;
+        const QString caption = text();
+        setText(QString());
+        setText(caption);
+    }
 
     bool border_ = false;
+    bool documentOwed_ = false;
     std::unique_ptr<OneLineCaption> laidOut_;
 };
 
@@ -96,7 +126,7 @@ class LabelBinder : public ControlBinder {
         switch (property) {
             case Property::Text:
                 full_ = ToDisplayText(Model().Caption());
-                label_->setText(full_);
+                label_->SetCaptionText(full_);
                 RequestFit();
                 Owner().Accessibility().TextChanged(*this);
                 break;
@@ -186,7 +216,7 @@ class LabelBinder : public ControlBinder {
             shown = metrics.elidedText(text, Qt::ElideRight, width);
             if (!text.isRightToLeft()) shown = QChar(0x2066) + shown + QChar(0x2069);
         }
-        if (label_->text() != shown) label_->setText(shown);
+        label_->SetCaptionText(shown);
         label_->SetLaidOut(laidOutInChosen && !cut_ ? std::move(laidOut) : nullptr);
         ApplyCutToolTip();
     }

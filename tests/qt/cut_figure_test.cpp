@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include "program_fixture.hpp"
 #include "qt/qt_text.hpp"
@@ -106,6 +108,39 @@ TEST_F(ProgramTest, AResultFieldTooNarrowForItsFigureShowsItIsCutUntilFocused) {
     QTest::keyClicks(basic, "4390");
     EXPECT_EQ(result->text(), ToQString(Main().Find("TextHsab(11)")->DisplayText()));
     EXPECT_FALSE(result->toolTip().startsWith(whole));
+}
+
+// A figure cell, which takes the focus, is drawn as QLabel draws it through the text document it makes a
+// focusable label, before it has one as after, enabled or disabled (a document greys its text its own way).
+TEST_F(ProgramTest, AFigureCellIsDrawnAsThroughItsTextDocumentBeforeItHasOne) {
+    QWidget* top = binding.WidgetOf(Main());
+    Activate(top);
+    WaitForTimer("Timer1", 2000);
+    const auto grab = [](QLabel& cell, bool enabled) {
+        cell.setEnabled(enabled);
+        const QImage image = cell.grab().toImage();
+        cell.setEnabled(true);
+        return image;
+    };
+    int cells = 0;
+    for (Control* control : Main().Controls()) {
+        auto* cell = qobject_cast<QLabel*>(binding.WidgetOf(*control));
+        if (cell == nullptr || !cell->isVisibleTo(top) || cell->focusPolicy() == Qt::NoFocus ||
+            cell->text().isEmpty() || cell->findChild<QTextDocument*>() != nullptr)
+            continue;
+        SCOPED_TRACE(cell->objectName().toStdString());
+        ++cells;
+        const QImage enabled = grab(*cell, true);
+        const QImage disabled = grab(*cell, false);
+        // Given its text again as QLabel takes it, with the text document QLabel makes a focusable label.
+        const QString text = cell->text();
+        cell->setText(QString());
+        cell->setText(text);
+        EXPECT_NE(cell->findChild<QTextDocument*>(), nullptr);
+        EXPECT_EQ(grab(*cell, true), enabled);
+        EXPECT_EQ(grab(*cell, false), disabled);
+    }
+    EXPECT_GT(cells, 5);
 }
 
 }  // namespace
