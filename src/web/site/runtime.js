@@ -545,13 +545,10 @@ ZW.keepOffline = function () {
 };
 Module["onRuntimeInitialized"] = function () {
   ZW.desktop = document.getElementById("desktop");
+  requestAnimationFrame(zwFrame);
 };
-// The frame clock starts with the frame after the first screen's: its first call into the module compiles the
-// timers' code, which would hold back the frame that lays the first screen out and paints it. No timer of the
-// first screen is due sooner (the clock's comes after a second).
 Module["postRun"] = [function () {
   requestAnimationFrame(function () {
-    requestAnimationFrame(zwFrame);
     requestAnimationFrame(function () { document.fonts.ready.then(ZW.firstScreenShown); });
   });
 }];
