@@ -72,8 +72,11 @@ class FakePrinter : public Printer {
     void PrintText(double xCm, double yCm, std::string_view text) override;
     void NewPage() override;
     void EndDocument() override;
+    void SetSubject(std::string_view subject) override { subject_ = subject; }
 
     const std::vector<Call>& Calls() const { return calls_; }
+    // What the last document named itself.
+    const std::string& Subject() const { return subject_; }
     // The texts printed, with the font each was printed in.
     std::vector<Call> Texts() const;
     // The sheets begun after the first one of their document.
@@ -85,6 +88,7 @@ class FakePrinter : public Printer {
     void Record(Call call);
     PrintFont font_;
     std::vector<Call> calls_;
+    std::string subject_;
     int documents_ = 0;
 };
 

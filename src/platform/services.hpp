@@ -66,6 +66,9 @@ class Printer {
     virtual void SetFont(const PrintFont& font) = 0;
     virtual void SetFontSize(double points) = 0;
     virtual void PrintText(double xCm, double yCm, std::string_view text) = 0;
+    // What the document holds, in a word or two ("السلم"), for where the printer names it to the user (the
+    // file it offers when it cannot print); one that never names it has nothing to keep.
+    virtual void SetSubject(std::string_view /*subject*/) {}
     // Ends the sheet printed so far: the texts that follow go on the next one, in the same font.
     virtual void NewPage() = 0;
     virtual void EndDocument() = 0;

@@ -17,6 +17,10 @@
 namespace zanbarud {
 namespace {
 
+void SavePdf(const PrintedPage& page, QWidget* parent) {
+    OfferPdfFile(PageTexts(page), page.subject, parent);
+}
+
 void ShowMenu(ControlBinder& binder, RowList& list, const QPoint& at) {
     // Like any gesture, not while a handler or a box runs, nor on a column the user cannot reach.
     if (!binder.Accepts()) return;
@@ -38,7 +42,7 @@ void ShowMenu(ControlBinder& binder, RowList& list, const QPoint& at) {
                                      PreviewPage(TableMenuPage(*c), ToQString(item.text), parent);
                                      break;
                                  case TableCommand::SavePdf:
-                                     OfferPdfFile(PageTexts(TableMenuPage(*c)), parent);
+                                     SavePdf(TableMenuPage(*c), parent);
                                      break;
                                  default:
                                      RunTableCommand(*c, item.command);
@@ -69,7 +73,7 @@ void PreviewPage(const PrintedPage& page, const QString& title, QWidget* parent,
         outcome = printing->previewPage(parent, title,
                                         [&texts](QPainter& painter) { PaintPageTexts(painter, texts); });
     }
-    ShowPrintFollowUp(PrintRoute::Preview, outcome, texts, parent);
+    ShowPrintFollowUp(PrintRoute::Preview, outcome, texts, page.subject, parent);
 }
 
 }  // namespace zanbarud

@@ -22,6 +22,7 @@
 #include "qt/qt_modal.hpp"
 #include "qt/qt_print_messages.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/print_follow_up.hpp"
 #include "ui/print_texts.hpp"
 
 namespace zanbarud {
@@ -82,12 +83,12 @@ class DialogSettingsFolder {
 
 }  // namespace
 
-QString AskPdfFile(QWidget* parent) {
+QString AskPdfFile(QWidget* parent, std::string_view subject) {
     // Made before the dialog, so that it outlives it.
     const DialogSettingsFolder settings;
 
     // Qt's own dialog, in Arabic like the rest of the program, rather than the desktop's.
-    QFileDialog dialog(parent, ToQString(print_texts::kPdfDialogTitle), QDir::homePath(),
+    QFileDialog dialog(parent, ToQString(PdfDialogTitle(subject)), QDir::homePath(),
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -144,8 +145,8 @@ void ShowPdfSaveFailed(QWidget* parent, const QString& file) {
     ShowPrintWarning(parent, ToQString(print_texts::kSaveFailed) + '\n' + LeftToRightPath(file));
 }
 
-void OfferPdfFile(const std::vector<PageText>& texts, QWidget* parent) {
-    const QString file = AskPdfFile(parent);
+void OfferPdfFile(const std::vector<PageText>& texts, std::string_view subject, QWidget* parent) {
+    const QString file = AskPdfFile(parent, subject);
     if (file.isEmpty()) return;
     if (!SavePagePdf(texts, file)) ShowPdfSaveFailed(parent, file);
 }

@@ -17,10 +17,10 @@ void ShowPrintWarning(QWidget* parent, const QString& text) {
 }
 
 void ShowPrintFollowUp(PrintRoute route, PrintOutcome outcome, const std::vector<PageText>& texts,
-                       QWidget* parent) {
+                       std::string_view subject, QWidget* parent) {
     const PrintFollowUp next = FollowUpOf(route, outcome);
     if (!next.warning.empty()) ShowPrintWarning(parent, ToQString(next.warning));
-    if (next.offerPdf) OfferPdfFile(texts, parent);
+    if (next.offerPdf) OfferPdfFile(texts, subject, parent);
 }
 
 }  // namespace zanbarud

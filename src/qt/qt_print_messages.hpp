@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "qt/qt_print_page.hpp"
@@ -14,9 +15,9 @@ namespace zanbarud {
 // `parent`, under the program's title, read right to left.
 void ShowPrintWarning(QWidget* parent, const QString& text);
 
-// What the user meets once the page's texts went to the printer or to the preview by `route` (the decision
-// is FollowUpOf's): the warning it names, then the page offered as a PDF file.
+// What the user meets once the texts of a page holding `subject` went to the printer or to the preview by
+// `route` (the decision is FollowUpOf's): the warning it names, then the page offered as a PDF file.
 void ShowPrintFollowUp(PrintRoute route, PrintOutcome outcome, const std::vector<PageText>& texts,
-                       QWidget* parent);
+                       std::string_view subject, QWidget* parent);
 
 }  // namespace zanbarud

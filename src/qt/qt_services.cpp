@@ -112,12 +112,13 @@ void QtShell::StartCalculator() {
 
 void QtPrinter::EndDocument() {
     const std::vector<PageText> items = TakeTexts();
+    const std::string subject = std::exchange(subject_, {});
     if (!pdfFile_.isEmpty()) {
         if (!SavePagePdf(items, pdfFile_)) ShowPdfSaveFailed(QApplication::activeWindow(), pdfFile_);
         return;
     }
     const PrintOutcome outcome = print_([&items](QPainter& painter) { PaintPageTexts(painter, items); });
-    ShowPrintFollowUp(PrintRoute::Printer, outcome, items, QApplication::activeWindow());
+    ShowPrintFollowUp(PrintRoute::Printer, outcome, items, subject, QApplication::activeWindow());
 }
 
 }  // namespace zanbarud

@@ -65,6 +65,8 @@ class QtPrinter : public PageRecorder {
 
     // Paints the document kept so far, a page for each of its sheets; A4 portrait is the only page there is.
     void EndDocument() override;
+    // Named in the PDF file dialog when the document is offered as a file.
+    void SetSubject(std::string_view subject) override { subject_ = subject; }
 
   private:
     QtPrinter(QString pdfFile, PrintJob print)
@@ -74,6 +76,7 @@ class QtPrinter : public PageRecorder {
 
     QString pdfFile_;
     PrintJob print_;
+    std::string subject_;
 };
 
 }  // namespace zanbarud

@@ -15,6 +15,7 @@
 #include "ui/form6_texts.hpp"
 #include "ui/input_filter.hpp"
 #include "ui/list_rows.hpp"
+#include "ui/print_texts.hpp"
 
 namespace zanbarud {
 namespace {
@@ -416,6 +417,7 @@ void Form6::SyncColumns(std::vector<ListBox*>& columns, int c) {
 PrintedPage Form6::PageInView() const {
     if (page_ == kSearchPage) {
         return BuildTablePage(
+            print_texts::kSearchSubject,
             std::string(kSearchTitle) + amount_->Text() + std::string(kWithin) + tolerance_->Text(),
             searchHeadings_, searchColumns_);
     }
@@ -423,7 +425,7 @@ PrintedPage Form6::PageInView() const {
     title.append(kPartSeparator).append(years_->Text()).append(kYearsUnit);
     if (!projection_.RetirementPension.empty())
         title.append(kTitlePension).append(projection_.RetirementPension);
-    return BuildTablePage(title, careerHeadings_, careerColumns_);
+    return BuildTablePage(print_texts::kCareerSubject, title, careerHeadings_, careerColumns_);
 }
 
 bool Form6::IsTableColumn(const Control& control) const {

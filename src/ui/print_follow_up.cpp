@@ -23,4 +23,9 @@ PrintFollowUp FollowUpOf(PrintRoute route, PrintOutcome outcome) {
     return {};
 }
 
+std::string PdfDialogTitle(std::string_view subject) {
+    std::string title(print_texts::kPdfDialogTitleStart);
+    return title.append(subject).append(print_texts::kPdfDialogTitleEnd);
+}
+
 }  // namespace zanbarud

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zanbarud {
@@ -28,5 +29,8 @@ struct PrintFollowUp {
 // A page that did not reach paper is saved as a file instead, after a word on why where the user would not
 // know it; a preview that cannot open says so and leaves the file to the PDF command beside it.
 PrintFollowUp FollowUpOf(PrintRoute route, PrintOutcome outcome);
+
+// The title of the file dialog that saves a page holding `subject` (a PrintedPage's) into a PDF file.
+std::string PdfDialogTitle(std::string_view subject);
 
 }  // namespace zanbarud

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/form1_texts.hpp"
+#include "ui/print_texts.hpp"
 
 namespace zanbarud {
 namespace {
@@ -25,6 +26,7 @@ PrintedPage BuildLadderPage(std::string_view scaleName, std::string_view rankNam
                             const ListBox& basics, const ListBox& nets) {
     PrintedPage page;
     page.font = PrintFont{"MS Sans Serif", kTitleSize, false, Rgb{0, 0, 0}};
+    page.subject = print_texts::kLadderSubject;
 
     std::string title(kPrintTitle);
     title.append(scaleName).append(" (").append(rankName).append(")");
@@ -46,8 +48,8 @@ PrintedPage BuildLadderPage(std::string_view scaleName, std::string_view rankNam
     return page;
 }
 
-PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& headings,
-                           const std::vector<ListBox*>& columns) {
+PrintedPage BuildTablePage(std::string_view subject, std::string_view title,
+                           const std::vector<Label*>& headings, const std::vector<ListBox*>& columns) {
     constexpr double kTableTitleSize = 14;
     constexpr double kTableBodySize = 10;
     constexpr double kRightCm = 19;
@@ -57,6 +59,7 @@ PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& he
     constexpr int kRowsPerSheet = 41;  // the last one's line at 26.6 cm, clear of the sheet's foot
     PrintedPage page;
     page.font = PrintFont{"MS Sans Serif", kTableTitleSize, false, Rgb{0, 0, 0}};
+    page.subject = subject;
     page.texts.push_back({kRightCm - kWidthCm, kTitleY, kTableTitleSize, std::string(title)});
 
     double total = 0;
@@ -86,6 +89,7 @@ PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& he
 }
 
 void PrintPage(const PrintedPage& page, Printer& printer) {
+    printer.SetSubject(page.subject);
     printer.SetPage(PaperSize::A4, PaperOrientation::Portrait);
     PrintFont font = page.font;
     if (!page.texts.empty()) font.size = page.texts.front().size;

@@ -25,6 +25,7 @@ struct PrintedText {
 struct PrintedPage {
     PrintFont font;  // face, weight and colour; the size is each text's own
     std::vector<PrintedText> texts;
+    std::string_view subject;  // what the page holds, one of print_texts' subjects
 };
 
 // The page of a rank's step ladder: the title with the scale and rank names, the three column headings,
@@ -32,14 +33,16 @@ struct PrintedPage {
 PrintedPage BuildLadderPage(std::string_view scaleName, std::string_view rankName, const ListBox& steps,
                             const ListBox& basics, const ListBox& nets);
 
-// A page of a window's table: the title, the column headings and every row as the columns show them, the
-// columns right to left across the page in the widths they have on screen, rows close enough for 41 of
-// them on one A4 sheet. Rows beyond those go on further sheets of 41, each under the headings again.
-PrintedPage BuildTablePage(std::string_view title, const std::vector<Label*>& headings,
-                           const std::vector<ListBox*>& columns);
+// A page of a window's table holding `subject`: the title, the column headings and every row as the columns
+// show them, the columns right to left across the page in the widths they have on screen, rows close enough
+// for 41 of them on one A4 sheet. Rows beyond those go on further sheets of 41, each under the headings
+// again.
+PrintedPage BuildTablePage(std::string_view subject, std::string_view title,
+                           const std::vector<Label*>& headings, const std::vector<ListBox*>& columns);
 
-// Prints the page: its size, the font at the first text's size, every text (the size set again only where
-// it changes, a new sheet begun where the text's sheet is a later one), then the end of the document.
+// Prints the page: its subject, its size, the font at the first text's size, every text (the size set again
+// only where it changes, a new sheet begun where the text's sheet is a later one), then the end of the
+// document.
 void PrintPage(const PrintedPage& page, Printer& printer);
 
 }  // namespace zanbarud

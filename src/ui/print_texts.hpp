@@ -7,8 +7,14 @@
 
 namespace zanbarud::print_texts {
 
-// The PDF file dialog's title.
-inline constexpr std::string_view kPdfDialogTitle = "حفظ السلم في ملف PDF";
+// The PDF file dialog's title: kPdfDialogTitleStart, what the page holds, kPdfDialogTitleEnd.
+inline constexpr std::string_view kPdfDialogTitleStart = "حفظ ";
+inline constexpr std::string_view kPdfDialogTitleEnd = " في ملف PDF";
+// What each printed page holds, as that title names it: the ladder, the career page's projection, the
+// search page's matches.
+inline constexpr std::string_view kLadderSubject = "السلم";
+inline constexpr std::string_view kCareerSubject = "المسار الوظيفي";
+inline constexpr std::string_view kSearchSubject = "نتائج البحث بالراتب";
 // The PDF file could not be written (the file's path follows on a line of its own).
 inline constexpr std::string_view kSaveFailed = "تعذر حفظ الملف";
 // The printer would not take the page (the PDF file is offered next).

@@ -123,6 +123,8 @@ TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
     QApplication::sendEvent(rows, &request);
     ASSERT_TRUE(Choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), "حفظ كملف PDF"));
     ASSERT_TRUE(QFile::exists(file + ".pdf"));
+    // The file dialog names what it saves.
+    EXPECT_EQ(watcher.FileDialogTitles(), std::vector{QString::fromUtf8("حفظ المسار الوظيفي في ملف PDF")});
     const QString page = PdfText(file + ".pdf");
     for (const char* words : {"موظف رسمي", "المرتبة السادسة", "مع غلاء المعيشة", "8100"}) {
         EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
@@ -148,7 +150,7 @@ TEST_F(LadderMenuTest, PdfHoldsTheRankAndEveryRowAsExtractableText) {
     const QString file = folder.filePath("chosen");
     watcher.AnswerFileDialog(file);
     ASSERT_TRUE(Choose(RightClick("List3(2)", 0), "حفظ كملف PDF"));
-    EXPECT_EQ(watcher.FileDialogs(), 1);
+    EXPECT_EQ(watcher.FileDialogTitles(), std::vector{QString::fromUtf8("حفظ السلم في ملف PDF")});
     ASSERT_TRUE(QFile::exists(file + ".pdf"));
     EXPECT_TRUE(watcher.Boxes().empty());
     const QString page = PdfText(file + ".pdf");

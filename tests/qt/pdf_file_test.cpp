@@ -82,14 +82,14 @@ TEST_F(PdfFileTest, ReplacingAFileIsAskedForUnderItsRealName) {
         watcher.Answer(row.answer);
         if (row.answer == QMessageBox::No) watcher.AnswerFileDialog(QString());  // then cancels the dialog
         const std::size_t boxes = watcher.Boxes().size();
-        EXPECT_EQ(AskPdfFile(nullptr), row.expected);
+        EXPECT_EQ(AskPdfFile(nullptr, "السلم"), row.expected);
         ASSERT_EQ(watcher.Boxes().size(), boxes + 1) << "no question before replacing report.pdf";
         EXPECT_TRUE(watcher.Boxes().back().text.contains("report.pdf"))
             << watcher.Boxes().back().text.toStdString();
     }
     // A new name is taken without a question, with the suffix added.
     watcher.AnswerFileDialog(folder.filePath("new"));
-    EXPECT_EQ(AskPdfFile(nullptr), folder.filePath("new.pdf"));
+    EXPECT_EQ(AskPdfFile(nullptr, "السلم"), folder.filePath("new.pdf"));
     EXPECT_EQ(ReadFile(existing), QByteArray("old"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(PdfFileTest, DialogSpeaksArabicAndShowsPathsLeftToRight) {
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->text().contains(QRegularExpression("[A-Za-z]"))) << label->text().toStdString();
     });
-    EXPECT_TRUE(AskPdfFile(nullptr).isEmpty());
+    EXPECT_TRUE(AskPdfFile(nullptr, "السلم").isEmpty());
     EXPECT_TRUE(seen);
 }
 
@@ -138,7 +138,7 @@ TEST_F(PdfFileTest, DialogLeavesNoSettingsBehind) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings.path());
         watcher.AnswerFileDialog(answer);
-        AskPdfFile(nullptr);
+        AskPdfFile(nullptr, "السلم");
         EXPECT_EQ(watcher.FileDialogs(), answer.isEmpty() ? 2 : 1);
         EXPECT_TRUE(QDir(userSettings.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             << QDir(userSettings.path())
@@ -162,7 +162,7 @@ TEST_F(PdfFileTest, DialogPutsTheSettingsFoldersBack) {
             QSettings::setPath(format, QSettings::UserScope, userSettings.path());
         if (!temporaryFolder) qputenv("TMPDIR", notAFolder.toLocal8Bit());
         watcher.AnswerFileDialog(QString());
-        AskPdfFile(nullptr);
+        AskPdfFile(nullptr, "السلم");
         if (temporary.isNull()) {
             qunsetenv("TMPDIR");
         } else {

@@ -50,6 +50,8 @@ class ModalWatcher {
     // The next file dialog is answered with this file (an empty name cancels it).
     void AnswerFileDialog(const QString& file) { files_.push_back(file); }
     int FileDialogs() const { return fileDialogs_; }
+    // The titles of the file dialogs answered, in order.
+    const std::vector<QString>& FileDialogTitles() const { return fileDialogTitles_; }
 
     // The next modal dialog of this class is expected: `inspect` sees it, then it is closed.
     void ExpectDialog(const char* className, std::function<void(QDialog&)> inspect) {
@@ -77,6 +79,7 @@ class ModalWatcher {
             const QString file = files_.front();
             files_.pop_front();
             ++fileDialogs_;
+            fileDialogTitles_.push_back(dialog->windowTitle());
             if (file.isEmpty()) {
                 dialog->reject();
             } else {
@@ -152,6 +155,7 @@ class ModalWatcher {
     QPointer<QWidget> accepting_;            // a file dialog about to be accepted
     std::vector<QPointer<QDialog>> acting_;  // dialogs left to the test's own acts
     int fileDialogs_ = 0;
+    std::vector<QString> fileDialogTitles_;
     struct ExpectedDialog {
         const char* className;
         std::function<void(QDialog&)> inspect;

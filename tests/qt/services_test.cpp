@@ -235,6 +235,7 @@ TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
             outcome = module->printOn(target, paint);
             return *outcome;
         });
+        printer.SetSubject("المسار الوظيفي");
         printer.PrintText(2, 3, "01");
         if (row.told != nullptr) {
             watcher.Answer(QMessageBox::Ok);
@@ -254,6 +255,7 @@ TEST_F(ServicesTest, APrinterThatDoesNotTakeThePageIsSaidAndThePdfFileOffered) {
         EXPECT_EQ(seen.title, QString::fromUtf8("برنامج زنبرود 4.1"));
         EXPECT_EQ(seen.icon, QMessageBox::Warning);
         EXPECT_EQ(seen.direction, Qt::RightToLeft);
+        EXPECT_EQ(watcher.FileDialogTitles().back(), QString::fromUtf8("حفظ المسار الوظيفي في ملف PDF"));
     }
 }
 
@@ -286,6 +288,7 @@ TEST_F(ServicesTest, ThePreviewsPrintButtonIsFollowedAsThePrinterIcon) {
     };
     PrintedPage page;
     page.texts.push_back({2, 3, 14, "01"});
+    page.subject = "نتائج البحث بالراتب";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.printer);
         output = row.output;
@@ -321,6 +324,8 @@ TEST_F(ServicesTest, ThePreviewsPrintButtonIsFollowedAsThePrinterIcon) {
         EXPECT_EQ(QFile::exists(chosen + ".pdf"), row.told);
         if (row.told) {
             EXPECT_EQ(watcher.Boxes().back().text, QString::fromUtf8("تعذرت الطباعة على الطابعة"));
+            EXPECT_EQ(watcher.FileDialogTitles().back(),
+                      QString::fromUtf8("حفظ نتائج البحث بالراتب في ملف PDF"));
         }
     }
     EXPECT_EQ(watcher.DialogsSeen(), 5);

@@ -255,6 +255,23 @@ TEST_F(Form6Test, PrintsAndCopiesThePageInView) {
               " مساعد صحي ب\tالمستوى الرابع\t04\t5450\r\n");
 }
 
+// Each page tells the printer what it holds, which names it where the page is offered as a file.
+TEST_F(Form6Test, EachPageNamesWhatItHoldsToThePrinter) {
+    Form6& form = Open();
+    struct Row {
+        const char* tab;
+        const char* subject;
+    };
+    for (const Row row : {Row{"Option1(1)", "نتائج البحث بالراتب"}, Row{"Option1(0)", "المسار الوظيفي"}}) {
+        SCOPED_TRACE(row.tab);
+        Click(form, row.tab);
+        EXPECT_EQ(form.PageInView().subject, row.subject);
+        Click(form, "Command3");
+        EXPECT_EQ(fakes.printer.Subject(), row.subject);
+    }
+    EXPECT_EQ(fakes.printer.Documents(), 2);
+}
+
 TEST_F(Form6Test, ALongSearchPrintsOnAsManySheetsAsItNeeds) {
     Form6& form = Open();
     Click(form, "Option1(1)");

@@ -124,7 +124,7 @@ TEST(TablePage, RowsBeyondASheetGoOnOverTheNextUnderTheHeadingsAgain) {
             scales.AddItem("سلم " + std::to_string(i));
             basics.AddItem(std::to_string(5000 + i));
         }
-        const PrintedPage page = BuildTablePage("البحث", {&scale, &basic}, {&scales, &basics});
+        const PrintedPage page = BuildTablePage("نتائج", "البحث", {&scale, &basic}, {&scales, &basics});
         ASSERT_EQ(page.texts.size(), 1u + 2u * static_cast<std::size_t>(c.sheets + c.rows));
         EXPECT_EQ(page.texts.back().sheet, c.sheets - 1);
         std::vector<int> headings(static_cast<std::size_t>(c.sheets));
@@ -165,6 +165,8 @@ TEST_F(Form1LadderPageTest, IsThePagePrintScalePrintsAndAsksNothing) {
 
     services.messages.QueueAnswer(true);
     Click("Image5");
+    EXPECT_EQ(page.subject, "السلم");
+    EXPECT_EQ(services.printer.Subject(), "السلم");
     const std::vector<FakePrinter::Call> printed = services.printer.Texts();
     ASSERT_EQ(printed.size(), page.texts.size());
     for (std::size_t i = 0; i < printed.size(); ++i) {
