@@ -10,7 +10,7 @@
 #include "qt/qt_binders.hpp"
 #include "qt/qt_binding.hpp"
 #include "qt/qt_keyboard.hpp"
-#include "qt/qt_ladder_menu.hpp"
+#include "qt/qt_table_menu.hpp"
 #include "qt/qt_text.hpp"
 #include "qt/qt_timer_binder.hpp"
 
@@ -217,7 +217,7 @@ void WindowBinder::SyncControls() {
 void WindowBinder::ControlAttached(ControlBinder& binder) {
     keyboard_->Attached(binder);
     accessibility_->Attached(binder);
-    AttachLadderMenu(binder);
+    AttachTableMenu(binder);
 }
 
 ControlBinder* WindowBinder::Bind(Control& control) {

@@ -227,7 +227,7 @@ class Walk {
         }
         emit list->customContextMenuRequested(QPoint(list->width() / 2, 20));
         Spin(300);
-        auto* menu = list->findChild<QMenu*>(QStringLiteral("LadderMenu"));
+        auto* menu = list->findChild<QMenu*>(QStringLiteral("TableMenu"));
         if (menu == nullptr || !menu->isVisible()) {
             std::fprintf(stderr, "not shown: the menu of %s\n", control);
             return;

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "qt/qt_fonts.hpp"
-#include "qt/qt_ladder_menu.hpp"
 #include "qt/qt_print_module.hpp"
 #include "qt/qt_services.hpp"
+#include "qt/qt_table_menu.hpp"
 #include "qt/qt_text.hpp"
 #include "qt_fixture.hpp"
 

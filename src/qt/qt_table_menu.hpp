@@ -11,7 +11,7 @@ struct PrintedPage;
 // texts): the preview and the PDF file are Qt's dialogs on the page the table's window prints, the other
 // commands the window's own. Opening the menu is no gesture of the window: it selects no row and runs no
 // handler, and the printer icon keeps its question.
-void AttachLadderMenu(ControlBinder& binder);
+void AttachTableMenu(ControlBinder& binder);
 
 // A modal preview of the page under `title`, over `parent`, made by the print module `printing` (loaded on
 // the first preview). What follows is the printer icon's when its print button does not reach paper; without

@@ -16,7 +16,7 @@ namespace {
 
 const char* const kColumns[] = {"List3(0)", "List3(1)", "List3(2)"};
 
-class LadderMenuTest : public ProgramTest {
+class TableContextMenuTest : public ProgramTest {
   protected:
     void SetUp() override {
         // The worked example: rank six of the general civil service, step 05 selected.
@@ -51,7 +51,7 @@ class LadderMenuTest : public ProgramTest {
     }
 };
 
-TEST_F(LadderMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) {
+TEST_F(TableContextMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) {
     for (const char* column : kColumns) {
         SCOPED_TRACE(column);
         // The step selection rewrites the caption; a caption of our own shows that it never ran.
@@ -73,7 +73,7 @@ TEST_F(LadderMenuTest, OpensOnEveryColumnWithoutSelectingARowOrRunningAHandler) 
     EXPECT_TRUE(watcher.Boxes().empty());
 }
 
-TEST_F(LadderMenuTest, TheCareerCommandOpensItsWindowOnTheSelectedStep) {
+TEST_F(TableContextMenuTest, TheCareerCommandOpensItsWindowOnTheSelectedStep) {
     ASSERT_TRUE(Choose(RightClick("List3(2)", 4), "المسار الوظيفي والبحث بالراتب"));
     Spin(50);
     Window* career = Shown("Form6");
@@ -90,7 +90,7 @@ TEST_F(LadderMenuTest, TheCareerCommandOpensItsWindowOnTheSelectedStep) {
 }
 
 // The career window's tables take the same menu for their own page, and copy their own table.
-TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
+TEST_F(TableContextMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
     ASSERT_TRUE(Main().OpenWindow("Form6"));
     Spin(50);
     Window* career = Shown("Form6");
@@ -131,7 +131,7 @@ TEST_F(LadderMenuTest, TheCareerTablesOfferTheirPageAndCopyTheirTable) {
     }
 }
 
-TEST_F(LadderMenuTest, PreviewShowsThePrintedPageWithoutThePrintQuestion) {
+TEST_F(TableContextMenuTest, PreviewShowsThePrintedPageWithoutThePrintQuestion) {
     int pages = -1;
     watcher.ExpectDialog("QPrintPreviewDialog", [&pages](QDialog& dialog) {
         if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) pages = preview->pageCount();
@@ -145,7 +145,7 @@ TEST_F(LadderMenuTest, PreviewShowsThePrintedPageWithoutThePrintQuestion) {
     EXPECT_EQ(Main().StepIndex(), 4);
 }
 
-TEST_F(LadderMenuTest, PdfHoldsTheRankAndEveryRowAsExtractableText) {
+TEST_F(TableContextMenuTest, PdfHoldsTheRankAndEveryRowAsExtractableText) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
     const QString file = folder.filePath("chosen");
     watcher.AnswerFileDialog(file);
@@ -160,14 +160,14 @@ TEST_F(LadderMenuTest, PdfHoldsTheRankAndEveryRowAsExtractableText) {
     EXPECT_EQ(LadderLinesOn(page), 15) << page.toStdString();
 }
 
-TEST_F(LadderMenuTest, CancellingTheFileDialogWritesNothing) {
+TEST_F(TableContextMenuTest, CancellingTheFileDialogWritesNothing) {
     watcher.AnswerFileDialog(QString());
     ASSERT_TRUE(Choose(RightClick("List3(1)", 0), "حفظ كملف PDF"));
     EXPECT_EQ(watcher.FileDialogs(), 1);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(LadderMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboardAndSaysSo) {
+TEST_F(TableContextMenuTest, CopyPutsTheWholeLadderWithItsHeadingsOnTheClipboardAndSaysSo) {
     struct Case {
         bool allowance;
         const char* netHeading;

@@ -1,4 +1,4 @@
-#include "qt/qt_ladder_menu.hpp"
+#include "qt/qt_table_menu.hpp"
 
 #include <QAction>
 #include <QMenu>
@@ -27,7 +27,7 @@ void ShowMenu(ControlBinder& binder, RowList& list, const QPoint& at) {
     Control* control = binder.GetControl();
     if (control == nullptr || TableMenu(*control).empty()) return;
     auto* menu = new QMenu(&list);
-    menu->setObjectName(QStringLiteral("LadderMenu"));
+    menu->setObjectName(QStringLiteral("TableMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QWidget* parent = list.window();
     for (const TableMenuItem& item : TableMenu(*control)) {
@@ -55,7 +55,7 @@ void ShowMenu(ControlBinder& binder, RowList& list, const QPoint& at) {
 
 }  // namespace
 
-void AttachLadderMenu(ControlBinder& binder) {
+void AttachTableMenu(ControlBinder& binder) {
     const Control* control = binder.GetControl();
     auto* list = qobject_cast<RowList*>(binder.Widget());
     if (control == nullptr || list == nullptr || TableMenu(*control).empty()) return;
