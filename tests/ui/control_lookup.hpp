@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/application.hpp"
 #include "platform/window.hpp"
 
 namespace zanbarud::testing {
@@ -20,6 +21,15 @@ T& Require(const Window& window, std::string_view name) {
         throw std::runtime_error(window.Name() + " has no " + std::string(name) + " of the expected kind");
     }
     return *control;
+}
+
+// The window of that name and kind as the user sees it: null while it is closed (or hidden).
+template <class T = Window>
+T* ShownWindow(const Application& app, std::string_view name) {
+    for (Window* window : app.Windows()) {
+        if (window->Name() == name && window->Visible()) return dynamic_cast<T*>(window);
+    }
+    return nullptr;
 }
 
 struct ExpectedPlace {

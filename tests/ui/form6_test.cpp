@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_lookup.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
 #include "typed_keys.hpp"
@@ -27,15 +28,9 @@ class Form6Test : public ::testing::Test {
         Pick(program.MainWindow(), "List3(0)", 4);
     }
 
-    Form6* Career() {
-        for (Window* w : app.Windows()) {
-            if (w->Name() == "Form6" && w->Visible()) return dynamic_cast<Form6*>(w);
-        }
-        return nullptr;
-    }
     Form6& Open() {
         EXPECT_TRUE(program.MainWindow().OpenWindow("Form6"));
-        Form6* form = Career();
+        Form6* form = testing::ShownWindow<Form6>(app, "Form6");
         if (form == nullptr) throw std::runtime_error("Form6 did not open");
         return *form;
     }
@@ -304,7 +299,7 @@ TEST_F(Form6Test, TheMainWindowsShortcutOpensIt) {
     }
     EXPECT_TRUE(found);
     EXPECT_FALSE(program.MainWindow().OpenWindow("Form9"));
-    EXPECT_EQ(Career(), nullptr);
+    EXPECT_EQ(testing::ShownWindow(app, "Form6"), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "control_lookup.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
 #include "platform/window.hpp"
@@ -18,12 +19,7 @@ class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { program.Start(); }
 
-    Window* Open(std::string_view name) {
-        for (Window* w : app.Windows()) {
-            if (w->Name() == name && w->Visible()) return w;
-        }
-        return nullptr;
-    }
+    Window* Open(std::string_view name) { return testing::ShownWindow(app, name); }
     Control& On(Window& window, std::string_view name) {
         Control* control = window.Find(name);
         if (control == nullptr) throw std::runtime_error("no control " + std::string(name));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_lookup.hpp"
 #include "platform/application.hpp"
 #include "platform/fakes.hpp"
 #include "ui/form1.hpp"
@@ -20,15 +21,8 @@ class TableMenuTest : public ::testing::Test {
     void SetUp() override {
         program.Start();
         ASSERT_TRUE(program.MainWindow().OpenWindow("Form6"));
-        career = ShownCareer();
+        career = testing::ShownWindow<Form6>(app, "Form6");
         ASSERT_NE(career, nullptr);
-    }
-
-    Form6* ShownCareer() {
-        for (Window* w : app.Windows()) {
-            if (auto* form = dynamic_cast<Form6*>(w); form != nullptr && form->Visible()) return form;
-        }
-        return nullptr;
     }
 
     // The menu as it is shown: its texts in order, a separator as an empty entry.
@@ -106,9 +100,9 @@ TEST_F(TableMenuTest, TheCommandsWorkOnTheTablesOwnWindow) {
     EXPECT_EQ(fakes.clipboard.Text(), career->TableInView());
 
     career->Unload();
-    ASSERT_EQ(ShownCareer(), nullptr);
+    ASSERT_EQ(testing::ShownWindow(app, "Form6"), nullptr);
     RunTableCommand(ladder, TableCommand::OpenCareer);
-    EXPECT_NE(ShownCareer(), nullptr);
+    EXPECT_NE(testing::ShownWindow(app, "Form6"), nullptr);
 }
 
 }  // namespace
