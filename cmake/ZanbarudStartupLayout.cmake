@@ -38,12 +38,22 @@ if(probe_failed OR text_at EQUAL -1 OR rodata_at EQUAL -1)
   set(ZANBARUD_LINKER_SCRIPT "")
 endif()
 
-# zanbarud_startup_layout(TARGET [UNREAD_DATA_OBJECTS NAME...]): NAME, the end of an object file's path as the
-# linker sees it, whose read-only data no start reads: laid after the other read-only data, beside the
-# unwinding tables, which a start that throws nothing never reads either.
+# zanbarud_startup_layout(TARGET [FIRST_NEEDED LIBRARY...] [UNREAD_DATA_OBJECTS NAME...]):
+# FIRST_NEEDED, imported library targets to be the program's first needed libraries, in that order. The loader
+# looks each symbol of every library up through the needed libraries in their order, about 12,000 lookups at
+# start; --as-needed records a library only where the link line first uses it, which put ICU and D-Bus, of
+# little use to the program and none to Qt, ahead of Qt, to be tested in vain by nearly every lookup (0.6 M
+# instructions). Named ahead of the objects and outside --as-needed, they come first.
+# UNREAD_DATA_OBJECTS, the end of an object file's path as the linker sees it, whose read-only data no start
+# reads: laid after the other read-only data, beside the unwinding tables, which a start that throws nothing
+# never reads either.
 function(zanbarud_startup_layout target)
-  cmake_parse_arguments(ARG "" "" "UNREAD_DATA_OBJECTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FIRST_NEEDED;UNREAD_DATA_OBJECTS" ${ARGN})
   target_link_options(${target} PRIVATE LINKER:--gc-sections "LINKER:-Map=$<TARGET_FILE:${target}>.map")
+  if(ARG_FIRST_NEEDED)
+    list(TRANSFORM ARG_FIRST_NEEDED REPLACE "(.+)" "$<TARGET_LINKER_FILE:\\1>")
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed ${ARG_FIRST_NEEDED} LINKER:--pop-state)
+  endif()
   if(ZANBARUD_LINKER_PACKS_RELATIVE_RELOCS)
     target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
   endif()
