@@ -1,5 +1,6 @@
 #include "model/numbers.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -67,24 +68,129 @@ bool ReadFixed(std::string_view number, double& value) {
 #endif
 }
 
+// 10^0 to 10^22: the powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMostExactPlaces = 22;
+constexpr long long kFifteenDigitLimit = 1000000000000000;  // 10^15
+
+// Salaries, allowances, rates and cents are decimals of a few digits, and such a value needs no general
+// conversion. A decimal of at most 15 significant digits read to the nearest double writes back as the
+// same decimal at 15 digits (DBL_DIG is 15 for that reason). An integer below 10^15 and a power of ten up
+// to 10^22 are both exact doubles, so their quotient is the decimal n·10^-places rounded correctly, by one
+// division; when it is the value itself, n·10^-places is the value's 15-digit form. The places are tried
+// from 0 up, as long as the scaled value stays below 10^15; a value no short decimal reads to gives false.
+bool FindShortDecimal(double magnitude, long long& n, int& places) {
+    if (!(magnitude < static_cast<double>(kFifteenDigitLimit))) return false;
+    for (int k = 0; k <= kMostExactPlaces; ++k) {
+        const double scaled = magnitude * kExactPowersOfTen[k];
+        if (scaled >= static_cast<double>(kFifteenDigitLimit)) return false;
+        // Only a candidate: the division below decides.
+        const double whole = static_cast<double>(static_cast<long long>(scaled + 0.5));
+        if (whole / kExactPowersOfTen[k] == magnitude) {
+            n = static_cast<long long>(whole);
+            places = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The 15 digits of n (1 ≤ n < 10^15), zeros after its own; the number of its own digits.
+int WriteFifteenDigits(long long n, char (&digits)[16]) {
+    int count = 0;
+    for (; n > 0; n /= 10) digits[count++] = static_cast<char>('0' + n % 10);
+    std::reverse(digits, digits + count);
+    for (int i = count; i < 15; ++i) digits[i] = '0';
+    digits[15] = '\0';
+    return count;
+}
+
 Decimal15 ToDecimal15(double value) {
     Decimal15 d;
+    d.negative = std::signbit(value);
+    long long n = 0;
+    int places = 0;
+    if (FindShortDecimal(std::fabs(value), n, places)) {
+        d.exponent = WriteFifteenDigits(n, d.digits) - 1 - places;
+        return d;
+    }
     // Exactly what printf's "%.14e" writes (both round the binary value correctly), without its locale and
     // format parsing where the library can, which made this the costliest step of recomputing a window.
     char buffer[40];
     WriteScientific14(value, buffer);
-    const char* p = buffer;
-    if (*p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    int n = 0;
+    const char* p = buffer + (d.negative ? 1 : 0);
+    int count = 0;
     for (; *p != 'e'; ++p) {
-        if (IsDigit(*p)) d.digits[n++] = *p;
+        if (IsDigit(*p)) d.digits[count++] = *p;
     }
-    d.digits[n] = '\0';
-    d.exponent = std::atoi(p + 1);
+    d.digits[count] = '\0';
+    ++p;
+    const bool negativeExponent = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int exponent = 0;
+    for (; IsDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = negativeExponent ? -exponent : exponent;
     return d;
+}
+
+// A run of digits with at most one point, when it has at most 15 significant digits and 22 decimals: then
+// its digits as an integer and the power of ten below them are exact doubles, and their quotient is the
+// nearest double to the decimal, as a full conversion would read it.
+bool ReadShortFixed(std::string_view number, double& value) {
+    long long n = 0;
+    int places = -1;
+    for (const char c : number) {
+        if (c == '.') {
+            places = 0;
+            continue;
+        }
+        if (n >= kFifteenDigitLimit / 10) return false;
+        n = n * 10 + (c - '0');
+        if (places >= 0 && ++places > kMostExactPlaces) return false;
+    }
+    value = places > 0 ? static_cast<double>(n) / kExactPowersOfTen[places] : static_cast<double>(n);
+    return true;
+}
+
+// Round2's cents of a 15-digit form with `keep` (0 to 14) of its digits before the cents' end.
+long long RoundedCents(const Decimal15& d, int keep) {
+    long long cents = 0;
+    for (int k = 0; k < keep; ++k) cents = cents * 10 + (d.digits[k] - '0');
+
+    // Compare the dropped digits with one half of a cent.
+    int compare = 0;
+    if (d.digits[keep] > '5') {
+        compare = 1;
+    } else if (d.digits[keep] < '5') {
+        compare = -1;
+    } else {
+        for (int k = keep + 1; k < 15; ++k) {
+            if (d.digits[k] != '0') {
+                compare = 1;
+                break;
+            }
+        }
+    }
+    if (compare > 0 || (compare == 0 && cents % 2 == 1)) ++cents;
+    return cents;
+}
+
+// "0.00" of a count of cents below 10^14: what "%.2f" writes for cents / 100.0, whose distance from the
+// decimal (below 10^-4 for values under 10^12) is far less than half a cent.
+std::string WriteCents(long long cents, bool negative) {
+    if (cents == 0) return "0.00";
+    char reversed[24];
+    int count = 0;
+    for (; cents > 0 || count < 4; cents /= 10) {
+        if (count == 2) reversed[count++] = '.';
+        reversed[count++] = static_cast<char>('0' + cents % 10);
+    }
+    if (negative) reversed[count++] = '-';
+    std::string out(reversed, static_cast<std::size_t>(count));
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace
@@ -116,7 +222,7 @@ double ParseNumber(std::string_view text) {
 
     std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    if (!ReadFixed(number, value)) {
+    if (!ReadShortFixed(number, value) && !ReadFixed(number, value)) {
         // Too many integer digits overflow; a fraction with too many leading zeros underflows.
         value = nonZeroIntegerDigit ? std::numeric_limits<double>::max() : 0.0;
     }
@@ -128,22 +234,32 @@ std::string FormatNumber(double value) {
     if (std::fabs(value) < 5e-16) return "0";
 
     const Decimal15 d = ToDecimal15(value);
-    std::string digits(d.digits);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int significant = 15;
+    while (significant > 1 && d.digits[significant - 1] == '0') --significant;
 
-    std::string out = d.negative ? "-" : "";
+    // The text is made at its final length, of zeros (those before the digits of a small value and after
+    // those of a large one), and the sign, the digits and the point are written over them.
     const int integerDigits = d.exponent + 1;
+    const int sign = d.negative ? 1 : 0;
+    int length = 0;
+    int firstDigit = 0;
+    int point = -1;
     if (integerDigits <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-integerDigits), '0');
-        out += digits;
-    } else if (static_cast<std::size_t>(integerDigits) >= digits.size()) {
-        out += digits;
-        out.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
+        length = 2 - integerDigits + significant;
+        firstDigit = 2 - integerDigits;
+        point = 1;
+    } else if (integerDigits >= significant) {
+        length = integerDigits;
     } else {
-        out += digits.substr(0, static_cast<std::size_t>(integerDigits));
-        out += '.';
-        out += digits.substr(static_cast<std::size_t>(integerDigits));
+        length = significant + 1;
+        point = integerDigits;
+    }
+    std::string out(static_cast<std::size_t>(sign + length), '0');
+    if (d.negative) out[0] = '-';
+    if (point >= 0) out[static_cast<std::size_t>(sign + point)] = '.';
+    for (int k = 0, at = sign + firstDigit; k < significant; ++k, ++at) {
+        if (at == sign + point) ++at;
+        out[static_cast<std::size_t>(at)] = d.digits[k];
     }
     return out;
 }
@@ -160,43 +276,40 @@ double Round2(double value) {
     }
     if (keep < 0) return 0.0;
 
-    long long cents = 0;
-    for (int k = 0; k < keep; ++k) cents = cents * 10 + (d.digits[k] - '0');
-
-    // Compare the dropped digits with one half of a cent.
-    int compare = 0;
-    if (d.digits[keep] > '5') {
-        compare = 1;
-    } else if (d.digits[keep] < '5') {
-        compare = -1;
-    } else {
-        for (int k = keep + 1; k < 15; ++k) {
-            if (d.digits[k] != '0') {
-                compare = 1;
-                break;
-            }
-        }
-    }
-    if (compare > 0 || (compare == 0 && cents % 2 == 1)) ++cents;
-
-    const double rounded = static_cast<double>(cents) / 100.0;
+    const double rounded = static_cast<double>(RoundedCents(d, keep)) / 100.0;
     return d.negative ? -rounded : rounded;
 }
 
 std::string FormatTwoDigits(long long value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02lld", value);
-    return buffer;
+    // "%02lld": the minus sign counts towards the two places.
+    char reversed[24];
+    int count = 0;
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    for (; magnitude > 0 || count == 0; magnitude /= 10)
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    if (value < 0) reversed[count++] = '-';
+    if (count < 2) reversed[count++] = '0';
+    std::string out(reversed, static_cast<std::size_t>(count));
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 std::string FormatFixed2(double value) {
     if (!std::isfinite(value)) return std::string(kNotANumberText);
+    if (value == 0.0) return "0.00";
+    const Decimal15 d = ToDecimal15(value);
+    const int keep = d.exponent + 3;
+    // Round2 with its cents written as they are, rather than divided by 100 and converted back.
+    if (keep < 0) return "0.00";
+    if (keep < 15) return WriteCents(RoundedCents(d, keep), d.negative);
+
     const double rounded = Round2(value);
     if (std::fabs(rounded) >= 1e15) {
         // Beyond 15 digits the cents are not significant; keep the positional form.
         return FormatNumber(rounded) + ".00";
     }
-    return WriteFixed2(rounded == 0.0 ? 0.0 : rounded);
+    return WriteFixed2(rounded);
 }
 
 }  // namespace zanbarud
