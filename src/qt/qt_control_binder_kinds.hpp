@@ -22,4 +22,12 @@ std::unique_ptr<ControlBinder> MakePictureBinder(WindowBinder& owner, Picture& p
 std::unique_ptr<ControlBinder> MakeShapeBinder(WindowBinder& owner, Shape& shape);
 std::unique_ptr<ControlBinder> MakeLineBinder(WindowBinder& owner, Line& line);
 
+// The caption a frame's widget draws in its top edge and where, in the widget's pixels; an empty text for
+// another widget or a frame that draws none.
+struct ShownCaption {
+    QString text;
+    QRect box;
+};
+ShownCaption FrameCaption(const QWidget& widget);
+
 }  // namespace zanbarud

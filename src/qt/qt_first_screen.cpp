@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextStream>
 
+#include "qt/qt_control_binder_kinds.hpp"
 #include "qt/qt_row_list.hpp"
 
 namespace zanbarud {
@@ -50,6 +51,8 @@ class Writer {
             Text(widget, whole, combo->currentText());
         } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) {
             Text(widget, whole, plain->toPlainText());
+        } else if (const ShownCaption caption = FrameCaption(widget); !caption.text.isEmpty()) {
+            Text(widget, caption.box, caption.text);
         } else if (const auto* list = qobject_cast<const RowList*>(&widget)) {
             const QWidget& view = *list->viewport();
             for (int row = 0; row < list->count(); ++row) {

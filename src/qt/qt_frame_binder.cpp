@@ -31,6 +31,20 @@ class FrameWidget : public Clickable<QWidget> {
         update();
     }
 
+    // Where the caption is drawn, in the frame's pixels; empty without a caption or a border.
+    QRect CaptionBox() const {
+        if (!border_ || caption_.isEmpty()) return {};
+        const double zoom = binder_.Zoom();
+        const QFontMetrics metrics(font());
+        const OneLineCaption* laidOut = LaidOut(layoutDirection());
+        const int textWidth = laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(caption_);
+        const int pad = ZoomedPixels(4, zoom);
+        return {std::max(0, width() - ZoomedPixels(8, zoom) - textWidth - pad), 0, textWidth + pad,
+                metrics.height()};
+    }
+
+    const QString& Caption() const { return caption_; }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         if (!border_) return;
@@ -41,11 +55,8 @@ class FrameWidget : public Clickable<QWidget> {
         PaintEtchedFrame(painter, QRectF(0, top, width(), height() - top), QColor(128, 128, 128), Qt::white,
                          zoom);
         if (caption_.isEmpty()) return;
-        const OneLineCaption* laidOut = LaidOut(painter);
-        const int textWidth = laidOut != nullptr ? laidOut->Width() : metrics.horizontalAdvance(caption_);
-        const int pad = ZoomedPixels(4, zoom);
-        const QRect captionBox(std::max(0, width() - ZoomedPixels(8, zoom) - textWidth - pad), 0,
-                               textWidth + pad, metrics.height());
+        const QRect captionBox = CaptionBox();
+        const OneLineCaption* laidOut = LaidOut(painter.layoutDirection());
         painter.fillRect(captionBox, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
         if (laidOut != nullptr) {
@@ -59,8 +70,7 @@ class FrameWidget : public Clickable<QWidget> {
     // The caption laid out once for its width and its drawing, in the face and the direction drawText would
     // lay it out in (measuring it and drawing it shaped it twice at every paint); null for a caption drawText
     // treats its own way.
-    const OneLineCaption* LaidOut(const QPainter& painter) {
-        Qt::LayoutDirection direction = painter.layoutDirection();
+    const OneLineCaption* LaidOut(Qt::LayoutDirection direction) const {
         if (direction == Qt::LayoutDirectionAuto)
             direction = caption_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         if (laidOut_ == nullptr || !laidOut_->Of(caption_, font()) || laidOut_->Direction() != direction)
@@ -69,7 +79,7 @@ class FrameWidget : public Clickable<QWidget> {
     }
 
     QString caption_;
-    std::unique_ptr<OneLineCaption> laidOut_;
+    mutable std::unique_ptr<OneLineCaption> laidOut_;
     bool border_ = true;
 };
 
@@ -104,6 +114,13 @@ class FrameBinder : public ControlBinder {
 };
 
 }  // namespace
+
+ShownCaption FrameCaption(const QWidget& widget) {
+    const auto* frame = dynamic_cast<const FrameWidget*>(&widget);
+    if (frame == nullptr) return {};
+    const QRect box = frame->CaptionBox();
+    return box.isEmpty() ? ShownCaption{} : ShownCaption{frame->Caption(), box};
+}
 
 std::unique_ptr<ControlBinder> MakeFrameBinder(WindowBinder& owner, Frame& frame) {
     return std::make_unique<FrameBinder>(owner, frame);

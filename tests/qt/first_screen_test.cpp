@@ -61,6 +61,12 @@ TEST_F(ProgramTest, FirstScreenHoldsWhatTheMainWindowShowsWherePaintedAndNothing
     auto* list = As<RowList>("Combo1");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(scale->area.topLeft(), list->mapTo(window, list->RowRect(0).topLeft()));
+    // A frame's caption, drawn by the frame itself in its top edge, within the frame.
+    const ScreenText* details = Find(texts, "تفاصيل الدرجة المحددة");
+    ASSERT_NE(details, nullptr);
+    QWidget* frame = WidgetOf("Frame5");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(QRect(frame->mapTo(window, QPoint(0, 0)), frame->size()).contains(details->area));
     // The clock's two lines stay one text, its line break escaped and read back.
     bool clock = false;
     for (const ScreenText& entry : texts) clock = clock || entry.text.contains(QLatin1String("\\n"));
