@@ -64,6 +64,11 @@ class ControlBinder {
     // True while the binder copies the model into the widget: widget signals then are not the user's.
     bool Applying() const { return applying_ > 0; }
 
+    // Whether the widget takes the control's key gestures (WindowKeyboard::Attached decides, for each widget
+    // made).
+    void SetKeyGestures(bool on) { keyGestures_ = on; }
+    bool KeyGestures() const { return keyGestures_; }
+
     // A container's child was bound under this binder's widget.
     virtual void ChildBound() {}
     // The widget has become visible on the screen (itself, its container or its window shown).
@@ -127,6 +132,7 @@ class ControlBinder {
     bool fitPending_ = false;
     bool created_ = false;
     bool container_ = false;
+    bool keyGestures_ = false;
 };
 
 class WindowBinder {

@@ -2,6 +2,7 @@
 
 // What the widgets of the control binders share. Internal to the Qt layer.
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QStringList>
@@ -9,12 +10,15 @@
 
 #include "platform/controls.hpp"
 #include "qt/qt_binders.hpp"
+#include "qt/qt_keyboard.hpp"
 #include "qt/qt_text.hpp"
 
 namespace zanbarud {
 
 // A widget bound to its control forwards the pointer moving over it to the control and keeps the move from
-// reaching the container, which would take it for the bare background.
+// reaching the container, which would take it for the bare background. A key pressed on it (or passed up to
+// it) is first the control's gesture, before the widget's own handling: here rather than in an event filter
+// of each widget, through which every event to the widget would go.
 
 template <class Base>
 class Bound : public Base {
@@ -24,6 +28,14 @@ class Bound : public Base {
         : Base(std::forward<Args>(args)...), binder_(binder) {}
 
   protected:
+    bool event(QEvent* event) override {
+        // The widget the binder has now: one being replaced (Rebuild) no longer takes gestures.
+        if (event->type() == QEvent::KeyPress && binder_.KeyGestures() && binder_.Widget() == this &&
+            PressKeyGesture(binder_, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        return Base::event(event);
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
         Base::mouseMoveEvent(event);
         event->accept();

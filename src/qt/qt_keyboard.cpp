@@ -41,63 +41,6 @@ void FollowToFront(QWidget& widget) {
     }
 }
 
-// Enter and Space on a picture button or a link, Enter on a push button (Space is Qt's own), Ctrl+C on a
-// copyable figure: the control's gestures, forwarded as the mouse's are. In a window with a default button,
-// Enter elsewhere than on a button presses that one.
-class KeyGestures : public QObject {
-  public:
-    KeyGestures(ControlBinder& binder, QWidget* widget) : QObject(widget), binder_(binder) {
-        widget->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || watched != binder_.Widget()) return false;
-        const Control* control = binder_.GetControl();
-        QPointer<QWidget> widget = binder_.Widget();
-        if (control == nullptr || widget == nullptr) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        const bool enter = plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
-        const bool space = plain && key->key() == Qt::Key_Space;
-        if (enter) {
-            const Window* window = binder_.Owner().GetWindow();
-            const Control* pressed = window != nullptr ? EnterPresses(*window, *control) : nullptr;
-            if (pressed != nullptr && pressed != control) {
-                if (ControlBinder* target = binder_.Owner().BinderOf(pressed)) target->ForwardClick();
-                return true;
-            }
-        }
-        if (IsButtonKind(control->Kind())) {
-            if (!enter) return false;
-            if (auto* button = qobject_cast<QAbstractButton*>(widget.data())) button->click();
-            return true;
-        }
-        if ((enter || space) && control->OnClick) {
-            // As a click could not reach it, a key does not press a control hidden behind another.
-            if (InView(*widget)) {
-                binder_.ForwardClick();
-                if (widget != nullptr) FollowToFront(*widget);
-            }
-            return true;
-        }
-        if (control->Kind() == ControlKind::Label && key->matches(QKeySequence::Copy)) {
-            // The figure's own copy gesture, as the window wired it.
-            const CopyGesture gesture = static_cast<const Label*>(control)->CopiedBy();
-            if (gesture == CopyGesture::DoubleClick && control->OnDblClick) {
-                binder_.ForwardDblClick();
-            } else if (gesture == CopyGesture::Click && control->OnClick) {
-                binder_.ForwardClick();
-            }
-            return true;
-        }
-        return false;
-    }
-
-  private:
-    ControlBinder& binder_;
-};
-
 using Order = std::vector<std::pair<const Control*, QWidget*>>;
 
 QWidget* FocusableWidget(const WindowBinder& window, const Control& control) {
@@ -175,6 +118,47 @@ bool Reachable(const QWidget& widget) {
 
 }  // namespace
 
+bool PressKeyGesture(ControlBinder& binder, const QKeyEvent& key) {
+    const Control* control = binder.GetControl();
+    QPointer<QWidget> widget = binder.Widget();
+    if (control == nullptr || widget == nullptr) return false;
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+    const bool space = plain && key.key() == Qt::Key_Space;
+    if (enter) {
+        const Window* window = binder.Owner().GetWindow();
+        const Control* pressed = window != nullptr ? EnterPresses(*window, *control) : nullptr;
+        if (pressed != nullptr && pressed != control) {
+            if (ControlBinder* target = binder.Owner().BinderOf(pressed)) target->ForwardClick();
+            return true;
+        }
+    }
+    if (IsButtonKind(control->Kind())) {
+        if (!enter) return false;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget.data())) button->click();
+        return true;
+    }
+    if ((enter || space) && control->OnClick) {
+        // As a click could not reach it, a key does not press a control hidden behind another.
+        if (InView(*widget)) {
+            binder.ForwardClick();
+            if (widget != nullptr) FollowToFront(*widget);
+        }
+        return true;
+    }
+    if (control->Kind() == ControlKind::Label && key.matches(QKeySequence::Copy)) {
+        // The figure's own copy gesture, as the window wired it.
+        const CopyGesture gesture = static_cast<const Label*>(control)->CopiedBy();
+        if (gesture == CopyGesture::DoubleClick && control->OnDblClick) {
+            binder.ForwardDblClick();
+        } else if (gesture == CopyGesture::Click && control->OnClick) {
+            binder.ForwardClick();
+        }
+        return true;
+    }
+    return false;
+}
+
 WindowKeyboard::WindowKeyboard(WindowBinder& window) : window_(window) {
     InstallShortcuts();
     if (QWidget* widget = window_.Widget())
@@ -239,6 +223,7 @@ QString WindowKeyboard::ToolTip(const Control& control) const {
 void WindowKeyboard::Attached(ControlBinder& binder) {
     const Control* control = binder.GetControl();
     QWidget* widget = binder.Widget();
+    binder.SetKeyGestures(false);
     if (control == nullptr || widget == nullptr) return;
     switch (control->Kind()) {
         case ControlKind::Picture:
@@ -250,13 +235,13 @@ void WindowKeyboard::Attached(ControlBinder& binder) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
         case ControlKind::CommandButton:
-            new KeyGestures(binder, widget);
+            binder.SetKeyGestures(true);
             return;
         default:
             return;
     }
     widget->setFocusPolicy(Qt::StrongFocus);
-    new KeyGestures(binder, widget);
+    binder.SetKeyGestures(true);
 }
 
 std::vector<QWidget*> WindowKeyboard::TabOrder() const {

@@ -10,6 +10,7 @@
 #include "platform/control.hpp"
 #include "ui/keyboard_shortcuts.hpp"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -63,6 +64,12 @@ class WindowKeyboard {
     std::vector<Command> commands_;
     QPointer<FocusMark> mark_;
 };
+
+// Enter and Space on a picture button or a link, Enter on a push button (Space is Qt's own), Ctrl+C on a
+// copyable figure: the control's gestures, forwarded as the mouse's are. In a window with a default button,
+// Enter elsewhere than on a button presses that one. True when the key was the control's; the widget of a
+// control that takes gestures asks this before handling a key pressed on it (or passed up to it) itself.
+bool PressKeyGesture(ControlBinder& binder, const QKeyEvent& key);
 
 // The part of a widget that lies inside each of its containers and the window, in its own coordinates.
 QRect VisibleArea(const QWidget& widget);
