@@ -17,6 +17,7 @@ namespace {
 
 // The desktop program: the windows on Qt widgets, the machine's clock and the desktop's services.
 int RunDesktop(int argc, char** argv) {
+    zanbarud::PrepareApplication();
     QApplication qtApplication(argc, argv);
     zanbarud::ConfigureApplication(qtApplication);
 

@@ -77,13 +77,15 @@ void InstallQtTranslation(QApplication& application) {
         new LazyTranslator(QStringLiteral("qtbase_ar"), directory, &application));
 }
 
+void PrepareApplication() { QApplication::setStyle(MakeProgramStyle()); }
+
 void ConfigureApplication(QApplication& application) {
     InitResources();
     // The direction first: set, it is not asked of the translation when that is installed, which leaves the
     // translation's file unread until Qt shows one of its own texts.
     QApplication::setLayoutDirection(Qt::RightToLeft);
     InstallQtTranslation(application);
-    QApplication::setStyle(MakeProgramStyle());
+    if (!IsProgramStyle(*QApplication::style())) QApplication::setStyle(MakeProgramStyle());
     QFont font(QString::fromLatin1(kControlFontFamily));
     font.setPixelSize(FontPixelSize(kProgramFontPoints, 1));
     QApplication::setFont(font);

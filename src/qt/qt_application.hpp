@@ -20,6 +20,11 @@ QIcon WindowIcon();
 // stay English.
 void InstallQtTranslation(QApplication& application);
 
+// What is set before the QApplication is made: the program's style. Set later, it replaces the default
+// style Qt makes as the application starts, after Qt has looked through the style plug-ins for it and worked
+// the application palette out from it.
+void PrepareApplication();
+
 // The program's look on a fresh QApplication: Qt's texts in Arabic, right to left throughout, the Fusion
 // style (the same on every desktop), the control face as the default font, the program icon, and no quitting
 // when the last window closes — the main window hides while a secondary one takes its place, and the windows

@@ -216,6 +216,8 @@ class ProgramStyle : public QProxyStyle {
 
 QStyle* MakeProgramStyle() { return new ProgramStyle(); }
 
+bool IsProgramStyle(const QStyle& style) { return dynamic_cast<const ProgramStyle*>(&style) != nullptr; }
+
 void ZoomProgramLook(double zoom) {
     if (auto* style = dynamic_cast<ProgramStyle*>(QApplication::style())) style->SetZoom(zoom);
     QFont font = QApplication::font();

@@ -9,6 +9,7 @@ namespace zanbarud {
 // non-editable one as a menu of every entry over the box, a screen-tall column for the day lists), and a
 // tooltip keeps its text clear of its edge.
 QStyle* MakeProgramStyle();
+bool IsProgramStyle(const QStyle& style);
 
 // The zoom of every window reaches what Qt draws by itself: the program's style's sizes (scroll bars, check
 // marks, frames, a tooltip's padding) and the application font of menus, tooltips and message boxes.

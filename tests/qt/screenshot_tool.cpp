@@ -271,6 +271,7 @@ class Walk {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareApplication();
     QApplication application(argc, argv);
     ConfigureApplication(application);
     // qt_screenshots --crop IN X Y W H SCALE OUT: an enlarged part of a picture, for a close look.
