@@ -73,7 +73,30 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMostExactPlaces = 22;
-constexpr long long kFifteenDigitLimit = 1000000000000000;  // 10^15
+constexpr long long kPowersOfTen[] = {1,
+                                      10,
+                                      100,
+                                      1000,
+                                      10000,
+                                      100000,
+                                      1000000,
+                                      10000000,
+                                      100000000,
+                                      1000000000,
+                                      10000000000,
+                                      100000000000,
+                                      1000000000000,
+                                      10000000000000,
+                                      100000000000000,
+                                      1000000000000000};
+constexpr long long kFifteenDigitLimit = kPowersOfTen[15];
+
+// A value that is a decimal of at most 15 significant digits: digits · 10^-places.
+struct ShortDecimal {
+    bool negative = false;
+    long long digits = 0;
+    int places = 0;
+};
 
 // Salaries, allowances, rates and cents are decimals of a few digits, and such a value needs no general
 // conversion. A decimal of at most 15 significant digits read to the nearest double writes back as the
@@ -81,7 +104,9 @@ constexpr long long kFifteenDigitLimit = 1000000000000000;  // 10^15
 // to 10^22 are both exact doubles, so their quotient is the decimal n·10^-places rounded correctly, by one
 // division; when it is the value itself, n·10^-places is the value's 15-digit form. The places are tried
 // from 0 up, as long as the scaled value stays below 10^15; a value no short decimal reads to gives false.
-bool FindShortDecimal(double magnitude, long long& n, int& places) {
+// The value is finite and not zero.
+bool FindShortDecimal(double value, ShortDecimal& decimal) {
+    const double magnitude = std::fabs(value);
     if (!(magnitude < static_cast<double>(kFifteenDigitLimit))) return false;
     for (int k = 0; k <= kMostExactPlaces; ++k) {
         const double scaled = magnitude * kExactPowersOfTen[k];
@@ -89,33 +114,57 @@ bool FindShortDecimal(double magnitude, long long& n, int& places) {
         // Only a candidate: the division below decides.
         const double whole = static_cast<double>(static_cast<long long>(scaled + 0.5));
         if (whole / kExactPowersOfTen[k] == magnitude) {
-            n = static_cast<long long>(whole);
-            places = k;
+            decimal.negative = std::signbit(value);
+            decimal.digits = static_cast<long long>(whole);
+            decimal.places = k;
             return true;
         }
     }
     return false;
 }
 
-// The 15 digits of n (1 ≤ n < 10^15), zeros after its own; the number of its own digits.
-int WriteFifteenDigits(long long n, char (&digits)[16]) {
-    int count = 0;
-    for (; n > 0; n /= 10) digits[count++] = static_cast<char>('0' + n % 10);
-    std::reverse(digits, digits + count);
-    for (int i = count; i < 15; ++i) digits[i] = '0';
-    digits[15] = '\0';
-    return count;
+// Below 10^-3, where Round2 gives 0 (its 15-digit form has no digit before the cents' last but one).
+bool BelowOneThousandth(const ShortDecimal& d) {
+    return d.places >= 3 && (d.places - 3 >= 15 || d.digits < kPowersOfTen[d.places - 3]);
 }
 
+// At least 10^12, where the 15-digit form has two decimals at most and Round2 keeps the value itself.
+bool AtLeastTenToTwelve(const ShortDecimal& d) {
+    return d.places <= 2 && d.digits >= kPowersOfTen[12 + d.places];
+}
+
+// Round2's cents of a short decimal not below 10^-3 (so with at most 17 places): its 15-digit form is its
+// digits and zeros, so the dropped digits are the remainder below the cents, a half going to the even cent.
+long long ShortDecimalCents(const ShortDecimal& d) {
+    if (d.places <= 2) return d.digits * kPowersOfTen[2 - d.places];
+    const long long unit = kPowersOfTen[d.places - 2];
+    long long cents = d.digits / unit;
+    const long long dropped = d.digits % unit;
+    if (dropped > unit / 2 || (dropped == unit / 2 && cents % 2 == 1)) ++cents;
+    return cents;
+}
+
+// n · 10^-places with exactly `places` decimals and at least one digit before the point, as printf writes
+// it; no sign for 0.
+std::string WriteDecimal(unsigned long long n, int places, bool negative) {
+    char reversed[48];
+    int count = 0;
+    const int leastLength = places > 0 ? places + 2 : 1;
+    const bool minus = negative && n != 0;
+    for (; n > 0 || count < leastLength; n /= 10) {
+        if (count == places && places > 0) reversed[count++] = '.';
+        reversed[count++] = static_cast<char>('0' + n % 10);
+    }
+    if (minus) reversed[count++] = '-';
+    std::string out(reversed, static_cast<std::size_t>(count));
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// The general 15-digit form, of any finite value that is not zero.
 Decimal15 ToDecimal15(double value) {
     Decimal15 d;
     d.negative = std::signbit(value);
-    long long n = 0;
-    int places = 0;
-    if (FindShortDecimal(std::fabs(value), n, places)) {
-        d.exponent = WriteFifteenDigits(n, d.digits) - 1 - places;
-        return d;
-    }
     // Exactly what printf's "%.14e" writes (both round the binary value correctly), without its locale and
     // format parsing where the library can, which made this the costliest step of recomputing a window.
     char buffer[40];
@@ -133,25 +182,6 @@ Decimal15 ToDecimal15(double value) {
     for (; IsDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
     d.exponent = negativeExponent ? -exponent : exponent;
     return d;
-}
-
-// A run of digits with at most one point, when it has at most 15 significant digits and 22 decimals: then
-// its digits as an integer and the power of ten below them are exact doubles, and their quotient is the
-// nearest double to the decimal, as a full conversion would read it.
-bool ReadShortFixed(std::string_view number, double& value) {
-    long long n = 0;
-    int places = -1;
-    for (const char c : number) {
-        if (c == '.') {
-            places = 0;
-            continue;
-        }
-        if (n >= kFifteenDigitLimit / 10) return false;
-        n = n * 10 + (c - '0');
-        if (places >= 0 && ++places > kMostExactPlaces) return false;
-    }
-    value = places > 0 ? static_cast<double>(n) / kExactPowersOfTen[places] : static_cast<double>(n);
-    return true;
 }
 
 // Round2's cents of a 15-digit form with `keep` (0 to 14) of its digits before the cents' end.
@@ -177,22 +207,6 @@ long long RoundedCents(const Decimal15& d, int keep) {
     return cents;
 }
 
-// "0.00" of a count of cents below 10^14: what "%.2f" writes for cents / 100.0, whose distance from the
-// decimal (below 10^-4 for values under 10^12) is far less than half a cent.
-std::string WriteCents(long long cents, bool negative) {
-    if (cents == 0) return "0.00";
-    char reversed[24];
-    int count = 0;
-    for (; cents > 0 || count < 4; cents /= 10) {
-        if (count == 2) reversed[count++] = '.';
-        reversed[count++] = static_cast<char>('0' + cents % 10);
-    }
-    if (negative) reversed[count++] = '-';
-    std::string out(reversed, static_cast<std::size_t>(count));
-    std::reverse(out.begin(), out.end());
-    return out;
-}
-
 }  // namespace
 
 double ParseNumber(std::string_view text) {
@@ -206,23 +220,39 @@ double ParseNumber(std::string_view text) {
     const std::size_t start = i;
     bool anyDigit = false;
     bool nonZeroIntegerDigit = false;
-    while (i < text.size() && IsDigit(text[i])) {
+    // The digits as an integer, while it stays below 10^15, and the number of decimals: when both fit, the
+    // integer and the power of ten below it are exact doubles, and their quotient, one correctly rounded
+    // division, is the nearest double to the decimal, as a full conversion reads it.
+    long long digits = 0;
+    int places = 0;
+    bool fewDigits = true;
+    const auto take = [&](char c) {
         anyDigit = true;
+        if (digits >= kFifteenDigitLimit / 10) {
+            fewDigits = false;
+        } else {
+            digits = digits * 10 + (c - '0');
+        }
+    };
+    while (i < text.size() && IsDigit(text[i])) {
         nonZeroIntegerDigit = nonZeroIntegerDigit || text[i] != '0';
+        take(text[i]);
         ++i;
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
         while (i < text.size() && IsDigit(text[i])) {
-            anyDigit = true;
+            take(text[i]);
+            ++places;
             ++i;
         }
     }
     if (!anyDigit) return 0.0;
 
-    std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    if (!ReadShortFixed(number, value) && !ReadFixed(number, value)) {
+    if (fewDigits && places <= kMostExactPlaces) {
+        value = static_cast<double>(digits) / kExactPowersOfTen[places];
+    } else if (!ReadFixed(text.substr(start, i - start), value)) {
         // Too many integer digits overflow; a fraction with too many leading zeros underflows.
         value = nonZeroIntegerDigit ? std::numeric_limits<double>::max() : 0.0;
     }
@@ -232,6 +262,17 @@ double ParseNumber(std::string_view text) {
 std::string FormatNumber(double value) {
     if (!std::isfinite(value)) return std::string(kNotANumberText);
     if (std::fabs(value) < 5e-16) return "0";
+
+    ShortDecimal shortForm;
+    if (FindShortDecimal(value, shortForm)) {
+        // The fewest places: no zero ends the fraction.
+        while (shortForm.places > 0 && shortForm.digits % 10 == 0) {
+            shortForm.digits /= 10;
+            --shortForm.places;
+        }
+        return WriteDecimal(static_cast<unsigned long long>(shortForm.digits), shortForm.places,
+                            shortForm.negative);
+    }
 
     const Decimal15 d = ToDecimal15(value);
     int significant = 15;
@@ -267,6 +308,15 @@ std::string FormatNumber(double value) {
 double Round2(double value) {
     if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
 
+    ShortDecimal shortForm;
+    if (FindShortDecimal(value, shortForm)) {
+        if (BelowOneThousandth(shortForm)) return 0.0;
+        // Whole cents already.
+        if (shortForm.places <= 2) return value;
+        const double rounded = static_cast<double>(ShortDecimalCents(shortForm)) / 100.0;
+        return shortForm.negative ? -rounded : rounded;
+    }
+
     const Decimal15 d = ToDecimal15(value);
     // Digits kept: those before the point and two after it.
     const int keep = d.exponent + 3;
@@ -282,27 +332,33 @@ double Round2(double value) {
 
 std::string FormatTwoDigits(long long value) {
     // "%02lld": the minus sign counts towards the two places.
-    char reversed[24];
-    int count = 0;
-    unsigned long long magnitude =
+    if (value >= 0 && value < 10) return std::string{'0', static_cast<char>('0' + value)};
+    const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    for (; magnitude > 0 || count == 0; magnitude /= 10)
-        reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    if (value < 0) reversed[count++] = '-';
-    if (count < 2) reversed[count++] = '0';
-    std::string out(reversed, static_cast<std::size_t>(count));
-    std::reverse(out.begin(), out.end());
-    return out;
+    return WriteDecimal(magnitude, 0, value < 0);
 }
 
 std::string FormatFixed2(double value) {
     if (!std::isfinite(value)) return std::string(kNotANumberText);
     if (value == 0.0) return "0.00";
-    const Decimal15 d = ToDecimal15(value);
-    const int keep = d.exponent + 3;
-    // Round2 with its cents written as they are, rather than divided by 100 and converted back.
-    if (keep < 0) return "0.00";
-    if (keep < 15) return WriteCents(RoundedCents(d, keep), d.negative);
+    // Below 10^12, Round2's cents written as they are, rather than divided by 100 and converted back: the
+    // quotient lies within 10^-4 of the decimal there, far less than half a cent, so "%.2f" writes the
+    // same. Above, the double's own digits may differ from the decimal's in the cents, and printf's are
+    // what is shown.
+    ShortDecimal shortForm;
+    if (FindShortDecimal(value, shortForm)) {
+        if (BelowOneThousandth(shortForm)) return "0.00";
+        if (!AtLeastTenToTwelve(shortForm)) {
+            return WriteDecimal(static_cast<unsigned long long>(ShortDecimalCents(shortForm)), 2,
+                                shortForm.negative);
+        }
+    } else {
+        const Decimal15 d = ToDecimal15(value);
+        const int keep = d.exponent + 3;
+        if (keep < 0) return "0.00";
+        if (keep < 15)
+            return WriteDecimal(static_cast<unsigned long long>(RoundedCents(d, keep)), 2, d.negative);
+    }
 
     const double rounded = Round2(value);
     if (std::fabs(rounded) >= 1e15) {

@@ -292,6 +292,9 @@ TEST(NumbersAgainstReference, RandomAndAwkwardValues) {
     for (int i = 0; i < 20000; ++i) {
         // Short decimals of every length and scale, the helpers' quick case.
         values.push_back(static_cast<double>(whole(random) >> (i % 40)) / std::pow(10.0, places(random)));
+        // Fifteen digits with up to three decimals: large figures, where a double's cents may differ from
+        // the decimal's.
+        values.push_back(static_cast<double>(whole(random)) / std::pow(10.0, i % 4));
         // Halves of a cent and of a riyal.
         values.push_back(static_cast<double>(whole(random) >> (i % 45)) / 1000.0 + 0.005);
         values.push_back(static_cast<double>(whole(random) >> (i % 50)) + 0.5);
