@@ -114,6 +114,8 @@ class ControlBinder {
     virtual void ApplyGeometry();
     virtual void ApplyColours();
     virtual void ApplyFont();
+    // The tooltip the widget shows: the control's own followed by its shortcut (WindowKeyboard::ToolTip).
+    virtual QString ShownToolTip() const;
 
   private:
     // The widget of the kind under `parent`, named after its control.

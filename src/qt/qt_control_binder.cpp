@@ -167,7 +167,7 @@ void ControlBinder::ApplyProperty(Property property) {
             break;
         case Property::ToolTip: {
             // Each new tooltip is an event to the widget, also one that was the same.
-            const QString tip = owner_->Keyboard().ToolTip(*control_);
+            const QString tip = ShownToolTip();
             if (widget_->toolTip() != tip) widget_->setToolTip(tip);
             owner_->Accessibility().TextChanged(*this);
             break;
@@ -237,6 +237,8 @@ void ControlBinder::ApplyFont() {
     const QFont font = ToQFont(control_->GetFont(), FontRole::Control, Zoom());
     if (widget_->font() != font) widget_->setFont(font);
 }
+
+QString ControlBinder::ShownToolTip() const { return owner_->Keyboard().ToolTip(*control_); }
 
 void ControlBinder::Rebuild() {
     QWidget* old = widget_;

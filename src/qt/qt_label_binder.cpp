@@ -130,10 +130,6 @@ class LabelBinder : public ControlBinder {
                 RequestFit();
                 Owner().Accessibility().TextChanged(*this);
                 break;
-            case Property::ToolTip:
-                ControlBinder::ApplyProperty(property);
-                ApplyCutToolTip();
-                break;
             case Property::Style:
                 label_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
                 label_->setAutoFillBackground(Model().Back() == BackStyle::Opaque);
@@ -199,8 +195,10 @@ class LabelBinder : public ControlBinder {
             return metrics.boundingRect(box, flags, text).height() <= room;
         };
         const QFont chosen = faceOf(ChooseCaptionFace(label.Caption(), multiLine, fits));
-        label_->setWordWrap(multiLine);
-        label_->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+        // Each of these updates the label and asks its container for a new layout, also when nothing changed.
+        if (label_->wordWrap() != multiLine) label_->setWordWrap(multiLine);
+        const Qt::Alignment alignment = horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter);
+        if (label_->alignment() != alignment) label_->setAlignment(alignment);
         if (label_->font() != chosen) label_->setFont(chosen);
 
         // A line still too wide shows that it is cut, with an ellipsis, rather than lose its ends to the
@@ -208,6 +206,7 @@ class LabelBinder : public ControlBinder {
         // a text without Arabic letters (a figure) reads left to right, its ellipsis after the digits kept.
         const QFontMetrics metrics(chosen);
         const bool laidOutInChosen = laidOut != nullptr && laidOut->Of(text, label_->font());
+        const bool wasCut = cut_;
         cut_ = !multiLine && !text.contains(QLatin1Char('\n')) &&
                (measuredWidth >= 0 && measured == chosen ? measuredWidth : metrics.horizontalAdvance(text)) >
                    width;
@@ -218,17 +217,21 @@ class LabelBinder : public ControlBinder {
         }
         label_->SetCaptionText(shown);
         label_->SetLaidOut(laidOutInChosen && !cut_ ? std::move(laidOut) : nullptr);
-        ApplyCutToolTip();
+        // An uncut caption leaves the tooltip as the tooltip's own change last set it.
+        if (cut_ || wasCut) {
+            const QString tip = ShownToolTip();
+            if (label_->toolTip() != tip) label_->setToolTip(tip);
+        }
+    }
+
+    // A cut caption's tooltip gives it whole, before the label's own tooltip (which may already end in it).
+    QString ShownToolTip() const override {
+        QString tip = ControlBinder::ShownToolTip();
+        if (cut_ && !tip.contains(full_)) tip = tip.isEmpty() ? full_ : full_ + QLatin1Char('\n') + tip;
+        return tip;
     }
 
   private:
-    // A cut caption's tooltip gives it whole, before the label's own tooltip (which may already end in it).
-    void ApplyCutToolTip() {
-        QString tip = Owner().Keyboard().ToolTip(Model());
-        if (cut_ && !tip.contains(full_)) tip = tip.isEmpty() ? full_ : full_ + QLatin1Char('\n') + tip;
-        if (label_->toolTip() != tip) label_->setToolTip(tip);
-    }
-
     QPointer<LabelWidget> label_;
     // The caption as shown when it fits.
     QString full_;

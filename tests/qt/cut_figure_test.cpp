@@ -56,6 +56,8 @@ TEST_F(ProgramTest, AFigureTooWideForItsCellShowsItIsCutAndGivesItselfWhole) {
         EXPECT_TRUE(cell->toolTip().contains(whole)) << cell->toolTip().toStdString();
     }
 
+    const QString cutWhole = ToQString(Main().Find("Label28")->DisplayText());
+
     // The copy takes the whole figure.
     watcher.Answer(QMessageBox::Ok);
     QTest::mouseClick(As<QLabel>("Label24"), Qt::LeftButton);
@@ -69,6 +71,8 @@ TEST_F(ProgramTest, AFigureTooWideForItsCellShowsItIsCutAndGivesItselfWhole) {
     const QString whole = ToQString(Main().Find("Label28")->DisplayText());
     EXPECT_EQ(As<QLabel>("Label28")->text(), whole);
     EXPECT_FALSE(As<QLabel>("Label28")->toolTip().startsWith(whole + QLatin1Char('\n')));
+    EXPECT_FALSE(As<QLabel>("Label28")->toolTip().contains(cutWhole))
+        << As<QLabel>("Label28")->toolTip().toStdString();
 }
 
 // A result field behaves alike: cut with an ellipsis while it has no focus, whole when the user works in it.
