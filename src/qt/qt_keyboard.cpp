@@ -169,6 +169,8 @@ void WindowKeyboard::Rezoomed() {
     if (mark_ != nullptr) mark_->Rezoomed();
 }
 
+const QWidget* WindowKeyboard::Mark() const { return mark_.data(); }
+
 void WindowKeyboard::Restacked() {
     if (mark_ != nullptr) mark_->Raise();
 }

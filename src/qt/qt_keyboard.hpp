@@ -46,6 +46,8 @@ class WindowKeyboard {
     // The widgets in the order Tab visits them (the controls in view or not).
     std::vector<QWidget*> TabOrder() const;
 
+    // The focus mark, a child of the window's widget over its controls (null once gone).
+    const QWidget* Mark() const;
     // The window restacked its controls: the focus mark goes back over them.
     void Restacked();
     // The window was laid out at a new zoom: the focus mark follows.

@@ -53,6 +53,31 @@ class FormWidget : public QWidget {
     WindowBinder& binder_;
 };
 
+// Raising `stacked`, the widgets of the controls in one parent in their controls' order, one after the other
+// puts them over the parent's other children in that order. The first of them that is not yet where that
+// leaves it, and all after it, are raised; those before it stay, so that an order already right raises
+// nothing (each raise was an event and a repaint of the widget). `over` is left out: the focus mark goes
+// back on top afterwards.
+std::size_t FirstOutOfPlace(const QWidget& parent, const std::vector<QWidget*>& stacked,
+                            const QWidget* over) {
+    if (stacked.empty()) return 0;
+    std::vector<const QObject*> controls(stacked.begin(), stacked.end());
+    std::sort(controls.begin(), controls.end());
+    // Bottom first: from the lowest of them on, every widget must be one of them, and the head of `stacked`
+    // found in its order stays.
+    std::size_t kept = 0;
+    for (const QObject* child : parent.children()) {
+        if (!child->isWidgetType() || child == over) continue;
+        if (kept == 0) {
+            if (child == stacked.front()) kept = 1;
+            continue;
+        }
+        if (!std::binary_search(controls.begin(), controls.end(), child)) return 0;
+        if (kept < stacked.size() && child == stacked[kept]) ++kept;
+    }
+    return kept;
+}
+
 bool HasTitleBar(const Window& window) { return window.ControlBox() || !window.Caption().empty(); }
 
 }  // namespace
@@ -247,7 +272,11 @@ void WindowBinder::Restack(QWidget* parent) {
     std::stable_sort(siblings.begin(), siblings.end(), [](const ControlBinder* a, const ControlBinder* b) {
         return a->GetControl()->ZOrder() < b->GetControl()->ZOrder();
     });
-    for (ControlBinder* binder : siblings) binder->Widget()->raise();
+    std::vector<QWidget*> stacked;
+    stacked.reserve(siblings.size());
+    for (ControlBinder* binder : siblings) stacked.push_back(binder->Widget());
+    for (std::size_t i = FirstOutOfPlace(*parent, stacked, keyboard_->Mark()); i < stacked.size(); ++i)
+        stacked[i]->raise();
     if (parent == widget_) keyboard_->Restacked();
 }
 

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -539,6 +541,76 @@ TEST_F(BindingTest, StackingFollowsZOrder) {
     EXPECT_EQ(top->childAt(inside), Widget("Label1"));
     window.label.SendToBack();
     EXPECT_EQ(top->childAt(inside), Widget("Text5"));
+}
+
+// The window's widgets as Qt stacks them, bottom first, by name; the focus mark, which goes over them all
+// while it shows, apart.
+std::vector<std::string> Stacked(const QWidget& top) {
+    std::vector<std::string> names;
+    for (const QObject* child : top.children()) {
+        if (child->isWidgetType() && child->objectName() != QLatin1String("FocusMark"))
+            names.push_back(child->objectName().toStdString());
+    }
+    return names;
+}
+
+// The window's own controls (not those of a container) that have their widgets, by their ZOrder.
+std::vector<std::string> ByZOrder(const Window& window, const QWidget& top) {
+    std::vector<const Control*> controls;
+    for (const Control* control : window.Controls()) {
+        const QString name = ToQString(control->Name());
+        if (control->Container() == nullptr &&
+            top.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+            controls.push_back(control);
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Control* a, const Control* b) { return a->ZOrder() < b->ZOrder(); });
+    std::vector<std::string> names;
+    for (const Control* control : controls) names.push_back(control->Name());
+    return names;
+}
+
+// Whatever moves in the z-order, and a widget made later behind others, the widgets stack as their controls
+// do, with the focus mark over them.
+TEST_F(BindingTest, TheWidgetsStackInTheirControlsOrderAndTheFocusMarkOverThem) {
+    QWidget* top = binding.WidgetOf(window);
+    const QWidget* mark = top->findChild<QWidget*>("FocusMark");
+    ASSERT_NE(mark, nullptr);
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"as shown", [] {}},
+        {"the label to the front", [&] { window.label.BringToFront(); }},
+        {"a hidden shape shown, behind the label", [&] { window.shape.SetVisible(true); }},
+        {"the button to the back", [&] { window.button.SendToBack(); }},
+        {"the list focused, the picture to the back",
+         [&] {
+             Widget("List1")->setFocus(Qt::TabFocusReason);
+             Spin(10);
+             window.picture.SendToBack();
+         }},
+        {"the first to the front again", [&] { window.button.BringToFront(); }},
+        {"the last to the back", [&] { window.button.SendToBack(); }},
+        {"the front one to the front",
+         [&] {
+             window.label.SendToBack();
+             window.label.BringToFront();
+         }},
+    };
+    for (const auto& [step, run] : steps) {
+        SCOPED_TRACE(step);
+        run();
+        EXPECT_EQ(Stacked(*top), ByZOrder(window, *top));
+        if (mark->isVisible()) {
+            const QObjectList children = top->children();
+            const auto last = std::find_if(children.rbegin(), children.rend(),
+                                           [](const QObject* child) { return child->isWidgetType(); });
+            EXPECT_EQ(*last, mark);
+        }
+    }
+    EXPECT_TRUE(mark->isVisible());
 }
 
 TEST_F(BindingTest, ColoursAndFontsFollowTheControl) {
