@@ -252,7 +252,13 @@ std::vector<QWidget*> WindowKeyboard::TabOrder() const {
     return widgets;
 }
 
-void WindowKeyboard::UpdateTabOrder() { SetTabOrder(TabOrder()); }
+void WindowKeyboard::UpdateTabOrder() {
+    // Qt follows its order only in a shown window, and Tab takes the order afresh: a hidden window's is set
+    // as it is shown.
+    const QWidget* top = window_.Widget();
+    orderOwed_ = top != nullptr && !top->isVisible();
+    if (!orderOwed_) SetTabOrder(TabOrder());
+}
 
 bool WindowKeyboard::MoveFocus(bool next) {
     QWidget* top = window_.Widget();
@@ -283,7 +289,12 @@ bool WindowKeyboard::MoveFocus(bool next) {
 
 void WindowKeyboard::Shown() {
     QWidget* top = window_.Widget();
-    if (top == nullptr || top->focusWidget() != nullptr) return;
+    if (top == nullptr) return;
+    if (top->focusWidget() != nullptr) {
+        if (orderOwed_) UpdateTabOrder();
+        return;
+    }
+    orderOwed_ = false;
     const Order order = Ordered(window_);
     std::vector<QWidget*> widgets;
     std::vector<const Control*> controls;

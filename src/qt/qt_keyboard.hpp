@@ -38,7 +38,8 @@ class WindowKeyboard {
     // Tab and Shift+Tab: the focus to the next (previous) control in the order that is in view. False when
     // there is none.
     bool MoveFocus(bool next);
-    // Sets the widgets' tab order from the layout as it stands (the order MoveFocus follows).
+    // Sets the widgets' tab order from the layout as it stands (the order MoveFocus follows); in a hidden
+    // window, once it is shown.
     void UpdateTabOrder();
     // The window has been shown: a window without a focused control starts on its first list or field.
     void Shown();
@@ -65,6 +66,8 @@ class WindowKeyboard {
     WindowBinder& window_;
     std::vector<Command> commands_;
     QPointer<FocusMark> mark_;
+    // The order changed while the window was hidden.
+    bool orderOwed_ = false;
 };
 
 // Enter and Space on a picture button or a link, Enter on a push button (Space is Qt's own), Ctrl+C on a

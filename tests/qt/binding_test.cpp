@@ -613,6 +613,34 @@ TEST_F(BindingTest, TheWidgetsStackInTheirControlsOrderAndTheFocusMarkOverThem) 
     EXPECT_TRUE(mark->isVisible());
 }
 
+// Qt's own focus chain, which Qt follows where it picks the focus itself (a window activated with none),
+// holds the controls in the order Tab visits them from the window's showing on, before any Tab has set it
+// again.
+TEST_F(BindingTest, QtsFocusChainIsTheOrderTabVisits) {
+    QWidget* top = binding.WidgetOf(window);
+    std::vector<std::string> chain;
+    for (QWidget* widget = top->nextInFocusChain(); widget != top && chain.size() < 1000;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->objectName().isEmpty())
+            chain.push_back(widget->objectName().toStdString());
+    }
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QWidget* start = top->focusWidget();
+    ASSERT_NE(start, nullptr);
+    std::vector<std::string> cycle{start->objectName().toStdString()};
+    for (int i = 0; i < 50; ++i) {
+        // To the window itself: the multi-line box would keep a Tab as a character.
+        QTest::keyClick(top, Qt::Key_Tab);
+        if (top->focusWidget() == start) break;
+        cycle.push_back(top->focusWidget()->objectName().toStdString());
+    }
+    const auto first = std::find(chain.begin(), chain.end(), cycle.front());
+    ASSERT_NE(first, chain.end());
+    std::rotate(chain.begin(), first, chain.end());
+    EXPECT_EQ(chain, cycle);
+}
+
 TEST_F(BindingTest, ColoursAndFontsFollowTheControl) {
     window.label.SetForeColor({0, 0, 192});
     window.label.SetBackColor({241, 244, 252});
