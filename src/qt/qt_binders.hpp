@@ -51,6 +51,11 @@ class ControlBinder {
     // costs nothing (a panel waiting off the window's edge, the part of a sliding panel not yet in).
     void MarkContainer() { container_ = true; }
     bool IsContainer() const { return container_; }
+    // How many of a container's controls have no widget yet: counted as each is bound, less each one made.
+    // One destroyed before it had its widget stays counted, so that the count is never too low.
+    void ChildWaiting() { ++waiting_; }
+    void ChildMade() { --waiting_; }
+    bool ChildrenWaiting() const { return waiting_ > 0; }
     // Where the widget goes in its container, in pixels, as the control stands now.
     virtual QRect Area() const;
 
@@ -135,6 +140,7 @@ class ControlBinder {
     bool created_ = false;
     bool container_ = false;
     bool keyGestures_ = false;
+    int waiting_ = 0;
 };
 
 class WindowBinder {

@@ -186,11 +186,17 @@ void WindowBinder::Create(ControlBinder& binder) {
         RevealChildren(binder);
     }
     if (Control* container = control->Container()) {
-        if (ControlBinder* containerBinder = BinderOf(container)) containerBinder->ChildBound();
+        if (ControlBinder* containerBinder = BinderOf(container)) {
+            containerBinder->ChildMade();
+            containerBinder->ChildBound();
+        }
     }
 }
 
 void WindowBinder::RevealChildren(ControlBinder& container, bool evenOutOfView) {
+    // Every move of a container reveals its controls again (each step of a panel's slide): one whose controls
+    // all have their widgets has nothing to look for.
+    if (!container.ChildrenWaiting()) return;
     const Control* control = container.GetControl();
     const QRect view = evenOutOfView ? QRect() : ViewOf(container);
     if (control == nullptr || (!evenOutOfView && view.isEmpty())) return;
@@ -256,6 +262,7 @@ ControlBinder* WindowBinder::Bind(Control& control) {
     ControlBinder* raw = binder.get();
     byControl_[&control] = raw;
     binders_.push_back(std::move(binder));
+    if (containerBinder != nullptr) containerBinder->ChildWaiting();
     raw->Observe();
     if (InView(*raw)) Create(*raw);
     return raw;
