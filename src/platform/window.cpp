@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/application.hpp"
 
@@ -25,9 +26,12 @@ void Window::Register(Control* control) {
 
 void Window::Unregister(Control* control) {
     if (destroying_) return;
-    std::erase(controls_, control);
-    const auto found = byName_.find(control->Name());
-    if (found != byName_.end() && found->second == control) byName_.erase(found);
+    // From the back: a window's member controls go in the reverse of the order they were made in, so the one
+    // leaving is the last or close to it, and a search from the front crossed every control left each time.
+    const auto found = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (found != controls_.rend()) controls_.erase(std::next(found).base());
+    const auto named = byName_.find(control->Name());
+    if (named != byName_.end() && named->second == control) byName_.erase(named);
 }
 
 bool Window::OpenWindow(std::string_view) { return false; }

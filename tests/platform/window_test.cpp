@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,27 @@ TEST(WindowTest, ControlDestroyedBeforeItsWindowLeavesTheRegistry) {
     }
     EXPECT_EQ(form.Find("Label7"), nullptr);
     EXPECT_TRUE(form.Controls().empty());
+}
+
+// Member controls leave in the reverse of their making, which the window's list is searched for first; any
+// other order must leave the rest as they were made.
+TEST(WindowTest, ControlsLeavingInAnyOrderLeaveTheRestInCreationOrder) {
+    const std::vector<std::vector<int>> orders = {
+        {4, 3, 2, 1, 0}, {0, 1, 2, 3, 4}, {2, 0, 4, 1, 3}, {3, 4, 0, 2, 1}};
+    for (const std::vector<int>& order : orders) {
+        Application app;
+        Window form(app, "Form1");
+        std::vector<std::unique_ptr<Label>> labels;
+        for (int i = 0; i < 5; ++i) labels.push_back(std::make_unique<Label>(form, IndexedName("Label2", i)));
+        std::vector<Control*> left;
+        for (const auto& label : labels) left.push_back(label.get());
+        for (const int gone : order) {
+            std::erase(left, labels[gone].get());
+            labels[gone].reset();
+            EXPECT_EQ(form.Controls(), left);
+            EXPECT_EQ(form.Find(IndexedName("Label2", gone)), nullptr);
+        }
+    }
 }
 
 TEST(WindowTest, OptionGroupMayDieBeforeTheButtonsTheWindowOwns) {
