@@ -25,7 +25,9 @@ namespace {
 
 // The widgets of the program's windows and controls, each with the window's accessibility and its control
 // (none for the window's own widget). The control is a key for its binder, read only while that binder
-// says it is alive.
+// says it is alive. An entry is taken only while its widget is still the one its window or binder holds
+// (Current): a widget that is gone leaves its entry until its window's accessibility goes, rather than each
+// widget telling the registry through a connection of its own as it is deleted.
 struct Registered {
     WindowAccessibility* owner = nullptr;
     const Control* control = nullptr;
@@ -43,11 +45,23 @@ Announcer& CurrentAnnouncer() {
     return announcer;
 }
 
+// The entry of a widget that is still its window's or its control's; null for any other object, also one
+// made where a registered widget was.
+const Registered* Current(const QObject* object) {
+    const auto found = Registry().find(object);
+    if (found == Registry().end()) return nullptr;
+    const Registered& entry = found->second;
+    const WindowBinder& window = entry.owner->Binder();
+    if (entry.control == nullptr) return window.Widget() == object ? &entry : nullptr;
+    const ControlBinder* binder = window.BinderOf(entry.control);
+    return binder != nullptr && binder->Widget() == object ? &entry : nullptr;
+}
+
 ControlBinder* LiveBinder(const QObject* widget) {
-    const auto found = Registry().find(widget);
-    if (found == Registry().end() || found->second.control == nullptr) return nullptr;
-    ControlBinder* binder = found->second.owner->Binder().BinderOf(found->second.control);
-    return binder != nullptr && binder->Alive() && binder->Widget() == widget ? binder : nullptr;
+    const Registered* entry = Current(widget);
+    if (entry == nullptr || entry->control == nullptr) return nullptr;
+    ControlBinder* binder = entry->owner->Binder().BinderOf(entry->control);
+    return binder != nullptr && binder->Alive() ? binder : nullptr;
 }
 
 const Control* LiveControl(const QObject* widget) {
@@ -106,8 +120,7 @@ QAccessible::Role ToQtRole(AccessibleRole role) {
 // A child widget a screen reader finds: a control's as its window decides, any other while it is shown.
 bool ExposedChild(const QWidget& child) {
     if (child.isWindow()) return false;
-    const auto found = Registry().find(&child);
-    if (found == Registry().end()) return !child.isHidden();
+    if (Current(&child) == nullptr) return !child.isHidden();
     const Control* control = LiveControl(&child);
     return control != nullptr && AccessibleExposed(*control);
 }
@@ -154,8 +167,8 @@ class WindowAccessible : public ContainerAccessible {
 
   private:
     const Window* ModelWindow() const {
-        const auto found = Registry().find(object());
-        return found != Registry().end() ? found->second.owner->Binder().GetWindow() : nullptr;
+        const Registered* entry = Current(object());
+        return entry != nullptr ? entry->owner->Binder().GetWindow() : nullptr;
     }
 };
 
@@ -304,10 +317,10 @@ class ComboAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
-    const auto found = Registry().find(object);
-    if (found == Registry().end()) return nullptr;
+    const Registered* entry = Current(object);
+    if (entry == nullptr) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (found->second.control == nullptr) return new WindowAccessible(widget);
+    if (entry->control == nullptr) return new WindowAccessible(widget);
     const Control* control = LiveControl(object);
     if (control == nullptr || !OwnInterface(*control)) return nullptr;
     if (control->Kind() == ControlKind::ComboBox) {
@@ -317,11 +330,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
 }
 
 void Register(QWidget& widget, WindowAccessibility& owner, const Control* control) {
-    const bool known = Registry().count(&widget) != 0;
     Registry()[&widget] = Registered{&owner, control};
-    if (!known) {
-        QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Registry().erase(gone); });
-    }
     if (control != nullptr && !OwnInterface(*control)) return;
     // An interface made before the widget was known here (an event its constructor sent) is Qt's own: it is
     // dropped, so that the next question makes this one.
@@ -371,6 +380,11 @@ void WindowAccessibility::Made(ControlBinder& binder) {
     const Control* control = binder.GetControl();
     QWidget* widget = binder.Widget();
     if (control != nullptr && widget != nullptr) Register(*widget, *this, control);
+}
+
+void WindowAccessibility::Dropped(const QWidget& widget) {
+    const auto found = Registry().find(&widget);
+    if (found != Registry().end() && found->second.owner == this) Registry().erase(found);
 }
 
 void WindowAccessibility::Attached(ControlBinder& binder) {

@@ -30,6 +30,8 @@ class WindowAccessibility {
     // A control's widget was just made, before the binder copies the control into it: the events that copying
     // sends then find this window's interfaces already, rather than making Qt's own, only to be dropped.
     void Made(ControlBinder& binder);
+    // A control's widget is about to be deleted or replaced: it is no longer the control's.
+    void Dropped(const QWidget& widget);
     // A control's widget was made and given the control's state (bound, or rebuilt as another kind).
     void Attached(ControlBinder& binder);
     // The caption or tooltip of a control changed.

@@ -23,6 +23,7 @@ ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&
 ControlBinder::~ControlBinder() {
     Disarm(token_);
     if (Alive()) control_->SetObserver(nullptr);
+    if (widget_ != nullptr) owner_->Accessibility().Dropped(*widget_);
     delete widget_.data();
 }
 
@@ -244,6 +245,7 @@ void ControlBinder::Rebuild() {
     QWidget* old = widget_;
     QWidget* parent = old != nullptr ? old->parentWidget() : nullptr;
     if (old != nullptr) {
+        owner_->Accessibility().Dropped(*old);
         old->hide();
         // Later: the old widget may be the one whose event is being handled.
         old->deleteLater();

@@ -254,6 +254,41 @@ TEST_F(AccessibilityTest, ControlsWithTheirOwnInterfacesHaveOneFromTheirFirstEve
     EXPECT_GT(checked, 10);
 }
 
+// A window closed and opened again is a new window on new widgets, maybe where the old ones were: it is read
+// as it was at its first opening, through the program's interfaces, and the old one's are not taken for it.
+TEST_F(AccessibilityTest, AWindowOpenedAgainIsReadAsAtItsFirstOpening) {
+    const auto read = [this] {
+        std::vector<QString> said;
+        Window* window = Shown("Form3");
+        if (window == nullptr) return said;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(binding.WidgetOf(*window));
+        if (face == nullptr) return said;
+        said.push_back(face->text(QAccessible::Name) + QString::number(face->role()) + QStringLiteral("/") +
+                       QString::number(face->childCount()));
+        for (const Control* control : window->Controls()) {
+            QWidget* widget = binding.WidgetOf(*control);
+            if (widget == nullptr || !widget->isVisible()) continue;
+            QAccessibleInterface* child = QAccessible::queryAccessibleInterface(widget);
+            said.push_back(QString::fromStdString(control->Name()) + QStringLiteral(" ") + Said(widget) +
+                           QStringLiteral(" ") + QString::number(child != nullptr ? child->role() : -1));
+        }
+        return said;
+    };
+    program.ShowMiscScales();
+    Spin(20);
+    const std::vector<QString> first = read();
+    ASSERT_GT(first.size(), 10u);
+    for (int again = 0; again < 3; ++again) {
+        ASSERT_NE(Shown("Form3"), nullptr);
+        Shown("Form3")->RequestClose();
+        Spin(20);
+        ASSERT_EQ(Shown("Form3"), nullptr);
+        program.ShowMiscScales();
+        Spin(20);
+        EXPECT_EQ(read(), first) << "opening " << again + 2;
+    }
+}
+
 TEST_F(AccessibilityTest, EveryControlTabReachesHasAName) {
     // Every window, each opened as the user opens it.
     std::vector<Window*> windows = {&Main()};
