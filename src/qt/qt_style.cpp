@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -55,6 +56,7 @@ class ProgramStyle : public QProxyStyle {
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element == PE_Frame && DrawPlainFrame(*option, *painter, widget)) return;
+        if (element == PE_PanelItemViewItem && BareRow(*option)) return;
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element != PE_PanelButtonCommand || button == nullptr) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -67,6 +69,15 @@ class ProgramStyle : public QProxyStyle {
     }
 
   private:
+    // A row neither selected nor given a background of its own: Fusion fills nothing behind it, but first
+    // works out the colours of its outlines from the palette for every row it is asked for (the lists' 59
+    // rows at start-up, 2.4 K instructions each).
+    static bool BareRow(const QStyleOption& option) {
+        const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(&option);
+        return row != nullptr && !(row->state & State_Selected) &&
+               row->backgroundBrush.style() == Qt::NoBrush;
+    }
+
     // A button's bevel is the same down every column but the few at its rounded ends: a gradient from top to
     // bottom between two lines. Fusion draws it anew for each size, filling and stroking its rounded outline
     // with antialiasing over the whole width (0.2 M instructions for each of the main window's buttons); it

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <memory>
 #include <string>
@@ -103,6 +104,18 @@ TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
     }
 }
 
+// A primitive the style draws into an image of one colour, moved by `offset` from the image's corner.
+QImage DrawnPrimitive(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option,
+                      const QSize& size, const QColor& background, const QPoint& offset) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.translate(offset);
+    style.drawPrimitive(element, &option, &painter, nullptr);
+    painter.end();
+    return image;
+}
+
 // The program's style makes a wide bevel of a narrow one's ends and middle: on Fusion's pixels at every size
 // and in every look of a button.
 TEST(ProgramStyleTest, DrawsAButtonsBevelOnFusionsPixels) {
@@ -134,19 +147,52 @@ TEST(ProgramStyleTest, DrawsAButtonsBevelOnFusionsPixels) {
                 option.state = look.state;
                 option.features = look.features;
                 option.palette = QApplication::palette();
+                // Away from the image's corner, as a button stands in its window.
                 const auto drawn = [&](const QStyle& style) {
-                    QImage image(width + 4, height + 4, QImage::Format_ARGB32_Premultiplied);
-                    image.fill(Qt::white);
-                    QPainter painter(&image);
-                    // Away from the image's corner, as a button stands in its window.
-                    painter.translate(2, 2);
-                    style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, nullptr);
-                    painter.end();
-                    return image;
+                    return DrawnPrimitive(style, QStyle::PE_PanelButtonCommand, option,
+                                          QSize(width + 4, height + 4), Qt::white, QPoint(2, 2));
                 };
                 EXPECT_EQ(drawn(*QApplication::style()), drawn(*fusion));
             }
         }
+    }
+}
+
+// The program's style leaves a row's background to Fusion but where Fusion draws none: the same pixels for
+// rows chosen or not, with a background of their own or not, in an active, inactive or disabled list.
+TEST(ProgramStyleTest, DrawsAListRowsBackgroundOnFusionsPixels) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    const QStyle::State active = QStyle::State_Enabled | QStyle::State_Active;
+    struct Case {
+        const char* what;
+        QStyle::State state;
+        QBrush background;
+    };
+    const Case cases[] = {
+        {"plain", active, QBrush()},
+        {"chosen", active | QStyle::State_Selected, QBrush()},
+        {"chosen, with the focus", active | QStyle::State_Selected | QStyle::State_HasFocus, QBrush()},
+        {"with a background", active, QBrush(QColor(255, 255, 192))},
+        {"chosen, with a background", active | QStyle::State_Selected, QBrush(QColor(255, 255, 192))},
+        {"chosen in an inactive window", QStyle::State_Enabled | QStyle::State_Selected, QBrush()},
+        {"chosen and disabled", QStyle::State_Active | QStyle::State_Selected, QBrush()},
+        {"under the pointer", active | QStyle::State_MouseOver, QBrush()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStyleOptionViewItem option;
+        option.rect = QRect(3, 2, 90, 19);
+        option.state = c.state;
+        option.backgroundBrush = c.background;
+        option.palette = QApplication::palette();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("عام");
+        const auto drawn = [&](const QStyle& style) {
+            return DrawnPrimitive(style, QStyle::PE_PanelItemViewItem, option, QSize(100, 24),
+                                  QColor(214, 224, 245), QPoint());
+        };
+        EXPECT_EQ(drawn(*QApplication::style()), drawn(*fusion));
     }
 }
 
