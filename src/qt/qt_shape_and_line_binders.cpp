@@ -62,6 +62,7 @@ class ShapeWidget : public QWidget {
             const double side = std::min(area.width(), area.height());
             area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
         }
+        if (PaintsPlainRectangle(painter, area, border)) return;
         const double inset = border / 2.0;
         const QRectF outline = area.adjusted(inset, inset, -inset, -inset);
         QPainterPath path;
@@ -91,6 +92,30 @@ class ShapeWidget : public QWidget {
     }
 
   private:
+    // A rectangle on whole pixels with a solid border: the path's fill and its stroke, unantialiased, are the
+    // border's band inside the edge and the inside of that band (the icon strip at start-up: stroking its
+    // path was 0.1 M instructions). Its colours are opaque, so the band covers whatever the fill left under
+    // it.
+    bool PaintsPlainRectangle(QPainter& painter, const QRectF& area, int border) {
+        if ((look_.form != ShapeForm::Rectangle && look_.form != ShapeForm::Square) ||
+            look_.drawMode == kDrawModeMergeNotPen || look_.borderStyle != LineStyle::Solid ||
+            painter.deviceTransform().type() > QTransform::TxTranslate || area.toRect() != area) {
+            return false;
+        }
+        const QRect whole = area.toRect();
+        const int band = std::min({border, whole.width() / 2, whole.height() / 2});
+        if (band != border) return false;
+        const QRect inside = whole.adjusted(band, band, -band, -band);
+        if (look_.fill == FillStyle::Solid) painter.fillRect(inside, ToQColor(look_.fillColor));
+        if (band == 0) return true;
+        const QColor colour = ToQColor(look_.borderColor);
+        painter.fillRect(QRect(whole.left(), whole.top(), whole.width(), band), colour);
+        painter.fillRect(QRect(whole.left(), inside.bottom() + 1, whole.width(), band), colour);
+        painter.fillRect(QRect(whole.left(), inside.top(), band, inside.height()), colour);
+        painter.fillRect(QRect(inside.right() + 1, inside.top(), band, inside.height()), colour);
+        return true;
+    }
+
     ShapeLook look_;
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -803,6 +804,77 @@ TEST_F(BindingTest, MergeNotPenFillLeavesWhatLiesBeneathMaskedByTheFill) {
     window.shape.SetFillColor({0, 255, 0});
     const QImage plain = top->grab().toImage();
     EXPECT_EQ(plain.pixelColor(centre * plain.devicePixelRatio()), QColor(0, 255, 0));
+}
+
+// A rectangle is filled as rectangles where its outline's path is filled and stroked: the same pixels for
+// every border, with and without a fill, at odd and even sizes, drawn alone or in its window.
+TEST_F(BindingTest, ShapesLookAsTheirOutlinesPathsAreDrawn) {
+    QWidget* top = binding.WidgetOf(window);
+    window.shape.SetVisible(true);
+    window.shape.BringToFront();
+    window.shape.SetBorderColor({0, 0, 128});
+    window.shape.SetFillColor({255, 255, 255});
+    QWidget* widget = Widget("Shape6");
+    ASSERT_NE(widget, nullptr);
+    // The path the outline was drawn along, unantialiased, filled and stroked in the shape's colours.
+    const auto outlined = [&](const QSize& size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(218, 226, 246));
+        QPainter painter(&image);
+        const int border = window.shape.BorderWidth();
+        QRectF area(0, 0, size.width(), size.height());
+        if (window.shape.Form() == ShapeForm::Square) {
+            const double side = std::min(area.width(), area.height());
+            area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+        }
+        QPainterPath path;
+        path.addRect(area.adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0));
+        if (window.shape.Fill() == FillStyle::Solid) painter.fillPath(path, QColor(255, 255, 255));
+        if (border > 0) {
+            QPen pen(QColor(0, 0, 128), border);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.drawPath(path);
+        }
+        return image;
+    };
+    const auto alone = [&] {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(218, 226, 246));
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (const ShapeForm form : {ShapeForm::Rectangle, ShapeForm::Square}) {
+        for (const FillStyle fill : {FillStyle::Solid, FillStyle::Transparent}) {
+            for (const int border : {0, 1, 2, 3, 5}) {
+                // Twips: 15 to a pixel.
+                for (const QSize size :
+                     {QSize(600, 600), QSize(5460, 1035), QSize(135, 150), QSize(75, 75)}) {
+                    SCOPED_TRACE(std::to_string(static_cast<int>(form)) + " fill " +
+                                 std::to_string(static_cast<int>(fill)) + " border " +
+                                 std::to_string(border) + " " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()));
+                    window.shape.SetForm(form);
+                    window.shape.SetFill(fill);
+                    window.shape.SetBorderWidth(border);
+                    window.shape.Move(1200, 900, size.width(), size.height());
+                    EXPECT_EQ(alone(), outlined(widget->size()));
+                }
+            }
+        }
+    }
+    // In its window, part of it under the window's edge.
+    window.shape.SetForm(ShapeForm::Rectangle);
+    window.shape.SetFill(FillStyle::Solid);
+    window.shape.SetBorderWidth(2);
+    window.shape.Move(5700, 4200, 900, 900);
+    const QRect place = widget->geometry() & top->rect();
+    ASSERT_FALSE(place.isEmpty());
+    ASSERT_LT(place.width(), widget->width());
+    const QImage inWindow = top->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(inWindow, outlined(widget->size())
+                            .copy(QRect(QPoint(0, 0), place.size()))
+                            .convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(BindingTest, HoverFrameLetsThePointerThroughToWhatLiesBeneath) {
