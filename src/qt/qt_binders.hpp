@@ -78,6 +78,8 @@ class ControlBinder {
     virtual void ChildBound() {}
     // The widget has become visible on the screen (itself, its container or its window shown).
     void Shown();
+    // The window is about to be shown: a widget that will be visible in it does the fit it waits for now.
+    void WindowShowing();
 
     // The windows' zoom (1 at 100 %), and the widget laid out again at a new one.
     double Zoom() const;

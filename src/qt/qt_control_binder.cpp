@@ -123,6 +123,16 @@ void ControlBinder::Shown() {
     if (fitPending_) RequestFit();
 }
 
+void ControlBinder::WindowShowing() {
+    // Fitted in a window not yet shown, a caption changes nothing on the screen: in a shown one each face,
+    // text, alignment and margin set asks for the widget to be painted again and its container laid out.
+    if (!fitPending_ || applyingAll_ || !Alive() || widget_ == nullptr ||
+        !widget_->isVisibleTo(widget_->window()))
+        return;
+    fitPending_ = false;
+    Fit();
+}
+
 double ControlBinder::Zoom() const { return owner_->Binding().Zoom(); }
 
 void ControlBinder::Rezoom() {

@@ -413,6 +413,12 @@ void WindowBinder::Apply(WindowProperty property) {
                         widget_->windowHandle()->setTransientParent(ownerWidget->windowHandle());
                     }
                 }
+                if (!widget_->isVisible()) {
+                    for (std::size_t i = 0; i < binders_.size(); ++i) {
+                        ControlBinder& binder = *binders_[i];
+                        if (binder.Alive() && binder.Created()) binder.WindowShowing();
+                    }
+                }
                 widget_->show();
                 // Where it came up: an edge the window never placed was centred on the screen.
                 Moved();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fakes.hpp"
@@ -640,6 +642,57 @@ TEST_F(BindingTest, QtsFocusChainIsTheOrderTabVisits) {
     ASSERT_NE(first, chain.end());
     std::rotate(chain.begin(), first, chain.end());
     EXPECT_EQ(chain, cycle);
+}
+
+// A window's captions are fitted before it shows, not as each widget shows: fitted in a shown window, each
+// face, text, alignment and margin set asked for the widget to be painted again and for its container to be
+// laid out anew.
+TEST_F(BindingTest, ACaptionIsFittedBeforeItsWidgetFirstShows) {
+    DemoWindow other(app);
+    struct Look {
+        QString text;
+        Qt::Alignment alignment;
+        QFont font;
+        QMargins margins;
+        bool operator==(const Look&) const = default;
+    };
+    const auto lookOf = [](const QLabel& label) {
+        return Look{label.text(), label.alignment(), label.font(), label.contentsMargins()};
+    };
+    class AtShow : public QObject {
+      public:
+        explicit AtShow(std::function<void(QObject&)> seen) : seen_(std::move(seen)) {
+            QApplication::instance()->installEventFilter(this);
+        }
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) seen_(*watched);
+            return false;
+        }
+
+      private:
+        std::function<void(QObject&)> seen_;
+    };
+    std::vector<std::pair<const QLabel*, Look>> shown;
+    {
+        const AtShow atShow([&](QObject& object) {
+            const auto* label = qobject_cast<const QLabel*>(&object);
+            // The other window's widget is known to the binding only once it is shown.
+            if (label != nullptr && label->window() != binding.WidgetOf(window))
+                shown.emplace_back(label, lookOf(*label));
+        });
+        other.label.SetCaption("الراتب الأساسي للمرتبة");
+        other.Show();
+        binding.Sync();
+    }
+    ASSERT_NE(binding.WidgetOf(other), nullptr);
+    ASSERT_TRUE(binding.WidgetOf(other)->isVisible());
+    ASSERT_EQ(shown.size(), 2U);  // the label and the frame's
+    for (const auto& [label, look] : shown) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(look == lookOf(*label));
+    }
 }
 
 TEST_F(BindingTest, ColoursAndFontsFollowTheControl) {
