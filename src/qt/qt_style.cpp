@@ -169,7 +169,15 @@ class ProgramStyle : public QProxyStyle {
             for (const QRect& edge : edges) line += painter.deviceTransform().mapRect(edge);
             if (!(line - clip).isEmpty()) return false;
         }
-        for (const QRect& edge : edges) painter.fillRect(edge, *colour);
+        // A clip of several rectangles (a list's ring round its rows) takes each row of a fill outside the
+        // largest of them through span clipping, 14 K instructions for a list's side; clipped to the edge
+        // itself, which lies inside the paint's clip, the fill is one rectangle again.
+        const bool byEdge = clip.rectCount() > 1;
+        for (const QRect& edge : edges) {
+            if (byEdge) painter.setClipRect(edge);
+            painter.fillRect(edge, *colour);
+        }
+        if (byEdge) painter.setClipping(false);
         return true;
     }
 

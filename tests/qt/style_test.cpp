@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolTip>
 #include <memory>
 #include <string>
@@ -66,7 +67,8 @@ TEST_F(ProgramTest, TooltipsKeepTheirTextClearOfTheirEdge) {
 }
 
 // The program's style fills a plain frame (a list's, a text box's) where Fusion strokes it: on the same
-// pixels, whole or cut by the edge of what holds it, in any colours.
+// pixels, whole or cut by the edge of what holds it, in any colours, alone or round an opaque inside (a
+// list's rows), which leaves the paint a ring to draw in.
 TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_NE(fusion, nullptr);
@@ -75,6 +77,7 @@ TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
         QRect place;
         QColor window;
         bool enabled;
+        bool opaqueInside = false;
     };
     const Case cases[] = {
         {"whole", {10, 10, 120, 80}, QColor(214, 224, 245), true},
@@ -84,6 +87,18 @@ TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
         {"cut at the bottom right", {100, 110, 80, 70}, QColor(240, 240, 240), true},
         {"disabled, in white", {30, 40, 50, 30}, Qt::white, false},
         {"the smallest", {20, 20, 3, 3}, QColor(255, 255, 192), true},
+        {"round an opaque inside", {10, 10, 40, 130}, QColor(214, 224, 245), true, true},
+        {"round an opaque inside, cut at the bottom right",
+         {110, 60, 80, 130},
+         QColor(214, 224, 245),
+         true,
+         true},
+        {"round an opaque inside, mostly out at the left",
+         {-55, 20, 60, 120},
+         QColor(214, 224, 245),
+         true,
+         true},
+        {"round an opaque inside, disabled", {60, 10, 64, 100}, Qt::white, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -98,7 +113,16 @@ TEST(ProgramStyleTest, DrawsAPlainFrameOnFusionsPixels) {
             if (style != nullptr) frame.setStyle(style);
             frame.setGeometry(c.place);
             frame.setEnabled(c.enabled);
-            return holder.grab().toImage();
+            QWidget inside(&frame);
+            inside.setAutoFillBackground(true);
+            inside.setBackgroundRole(QPalette::Base);
+            inside.setGeometry(frame.contentsRect());
+            inside.setVisible(c.opaqueInside);
+            // As the window's own paint draws it, which leaves out what opaque children cover.
+            holder.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&holder));
+            QApplication::processEvents();
+            return holder.screen()->grabWindow(holder.winId()).toImage();
         };
         EXPECT_EQ(drawn(nullptr), drawn(fusion.get()));
     }
