@@ -76,6 +76,9 @@ class ControlBinder {
 
     // A container's child was bound under this binder's widget.
     virtual void ChildBound() {}
+    // The background of what holds the widget changed colour: a widget that showed it as its own has to show
+    // its own colour now.
+    void BackgroundBeneathChanged();
     // The widget has become visible on the screen (itself, its container or its window shown).
     void Shown();
     // The window is about to be shown: a widget that will be visible in it does the fit it waits for now.
@@ -119,7 +122,14 @@ class ControlBinder {
     void Rebuild();
 
     virtual void ApplyGeometry();
+    // Gives the widget a palette in the control's colours; a kind that draws its colours itself, or none,
+    // takes them otherwise.
     virtual void ApplyColours();
+    // For a kind that shows of its colours only its background, filled by Qt from its palette (a frame, a
+    // picture box): a palette of its own only where that background is not the one it stands on.
+    void ApplyBackColour();
+    // The control's colours, for a kind that draws them itself.
+    QColor ForeColour() const;
     virtual void ApplyFont();
     // The tooltip the widget shows: the control's own followed by its shortcut (WindowKeyboard::ToolTip).
     virtual QString ShownToolTip() const;
@@ -143,6 +153,8 @@ class ControlBinder {
     bool container_ = false;
     bool keyGestures_ = false;
     int waiting_ = 0;
+    // The widget shows the background of what holds it, having the same colour (ApplyBackColour).
+    bool backBeneath_ = false;
 };
 
 class WindowBinder {
@@ -196,6 +208,8 @@ class WindowBinder {
     WindowAccessibility& Accessibility() const { return *accessibility_; }
     // A control's widget was made (bound or rebuilt): its keys, its accessible name, its context menu.
     void ControlAttached(ControlBinder& binder);
+    // The window's or a container's background changed colour while shown.
+    void BackgroundChanged();
 
   private:
     void Apply(WindowProperty property);

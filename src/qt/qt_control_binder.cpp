@@ -172,6 +172,7 @@ void ControlBinder::ApplyProperty(Property property) {
         case Property::ForeColor:
         case Property::BackColor:
             ApplyColours();
+            if (container_ && !applyingAll_) owner_->BackgroundChanged();
             break;
         case Property::Font:
             ApplyFont();
@@ -243,6 +244,24 @@ void ControlBinder::ApplyColours() {
     if (found == made.end()) found = made.emplace(key, ControlPalette(base, fore, back)).first;
     widget_->setPalette(found->second);
 }
+
+void ControlBinder::ApplyBackColour() {
+    // The windows' frames and picture boxes mostly have the background of what they stand on. A palette of
+    // their own, a copy of the whole palette, would make every control under them work its own palette out
+    // from that copy as it is made.
+    const QColor back = ToQColor(control_->BackColor());
+    const QPalette& beneath = widget_->palette();
+    backBeneath_ = !widget_->testAttribute(Qt::WA_SetPalette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        backBeneath_ = backBeneath_ && beneath.color(group, QPalette::Window) == back;
+    if (!backBeneath_) ControlBinder::ApplyColours();
+}
+
+void ControlBinder::BackgroundBeneathChanged() {
+    if (backBeneath_ && Alive() && widget_ != nullptr) ApplyColours();
+}
+
+QColor ControlBinder::ForeColour() const { return ToQColor(control_->ForeColor()); }
 
 void ControlBinder::ApplyFont() {
     const QFont font = ToQFont(control_->GetFont(), FontRole::Control, Zoom());

@@ -22,6 +22,10 @@ class FrameWidget : public Clickable<QWidget> {
         setAutoFillBackground(true);
     }
 
+    void SetCaptionColour(const QColor& colour) {
+        captionColour_ = colour;
+        update();
+    }
     void SetCaption(const QString& caption) {
         caption_ = caption;
         update();
@@ -58,7 +62,9 @@ class FrameWidget : public Clickable<QWidget> {
         const QRect captionBox = CaptionBox();
         const OneLineCaption* laidOut = LaidOut(painter.layoutDirection());
         painter.fillRect(captionBox, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
+        // A disabled frame's caption in the style's grey, as a control's palette keeps it.
+        painter.setPen(isEnabled() ? captionColour_
+                                   : palette().color(QPalette::Disabled, QPalette::WindowText));
         if (laidOut != nullptr) {
             laidOut->Draw(painter, captionBox, Qt::AlignCenter);
         } else {
@@ -78,6 +84,7 @@ class FrameWidget : public Clickable<QWidget> {
         return laidOut_.get();
     }
 
+    QColor captionColour_;
     QString caption_;
     mutable std::unique_ptr<OneLineCaption> laidOut_;
     bool border_ = true;
@@ -107,6 +114,11 @@ class FrameBinder : public ControlBinder {
             default:
                 ControlBinder::ApplyProperty(property);
         }
+    }
+
+    void ApplyColours() override {
+        frame_->SetCaptionColour(ForeColour());
+        ApplyBackColour();
     }
 
   private:

@@ -34,6 +34,7 @@ class PictureWidget : public Clickable<QWidget> {
 
     void SetImage(const QString& name) {
         name_ = !name.isEmpty() && !PictureImage(name, kPictureScales.front()).isNull() ? name : QString();
+        imageSet_ = true;
         Refresh();
     }
     void SetBorder(bool border) {
@@ -44,6 +45,9 @@ class PictureWidget : public Clickable<QWidget> {
         container_ = true;
         Refresh();
     }
+    // Whether it shows its background: a picture box that holds controls or shows no image (an image alone
+    // shows none of its control's colours).
+    bool Fills() const { return container_ || (imageSet_ && name_.isEmpty()); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -63,13 +67,14 @@ class PictureWidget : public Clickable<QWidget> {
 
   private:
     void Refresh() {
-        setAutoFillBackground(container_ || name_.isEmpty());
+        setAutoFillBackground(Fills());
         update();
     }
 
     QString name_;
     bool border_ = false;
     bool container_ = false;
+    bool imageSet_ = false;
 };
 
 class PictureBinder : public ControlBinder {
@@ -77,7 +82,10 @@ class PictureBinder : public ControlBinder {
     PictureBinder(WindowBinder& owner, Picture& picture) : ControlBinder(owner, picture) {}
 
     void ChildBound() override {
-        if (picture_ != nullptr) picture_->SetContainer();
+        if (picture_ == nullptr) return;
+        const bool filled = picture_->Fills();
+        picture_->SetContainer();
+        if (!filled) ApplyColours();
     }
 
   protected:
@@ -90,15 +98,22 @@ class PictureBinder : public ControlBinder {
 
     void ApplyProperty(Property property) override {
         switch (property) {
-            case Property::Picture:
+            case Property::Picture: {
+                const bool filled = picture_->Fills();
                 picture_->SetImage(ToQString(Model().Image()));
+                if (picture_->Fills() && !filled) ApplyColours();
                 break;
+            }
             case Property::Style:
                 picture_->SetBorder(Model().Border() == BorderStyle::FixedSingle);
                 break;
             default:
                 ControlBinder::ApplyProperty(property);
         }
+    }
+
+    void ApplyColours() override {
+        if (picture_->Fills()) ApplyBackColour();
     }
 
   private:

@@ -129,6 +129,9 @@ class ShapeBinder : public ControlBinder {
         return shape_;
     }
 
+    // Drawn in the shape's border and fill colours, nothing of a palette.
+    void ApplyColours() override {}
+
     void ApplyProperty(Property property) override {
         if (property != Property::Shape) {
             ControlBinder::ApplyProperty(property);
@@ -178,6 +181,9 @@ class LineBinder : public ControlBinder {
         line_ = new LineWidget(parent);
         return line_;
     }
+
+    // Drawn in the line's border colour, nothing of a palette.
+    void ApplyColours() override {}
 
     void ApplyProperty(Property property) override {
         if (property == Property::Shape || property == Property::Geometry ||

@@ -245,6 +245,11 @@ void WindowBinder::SyncControls() {
     keyboard_->UpdateTabOrder();
 }
 
+void WindowBinder::BackgroundChanged() {
+    // A container comes before what it holds.
+    for (std::size_t i = 0; i < binders_.size(); ++i) binders_[i]->BackgroundBeneathChanged();
+}
+
 void WindowBinder::ControlAttached(ControlBinder& binder) {
     keyboard_->Attached(binder);
     accessibility_->Attached(binder);
@@ -392,6 +397,7 @@ void WindowBinder::Apply(WindowProperty property) {
             QPalette palette = widget_->palette();
             palette.setColor(QPalette::Window, ToQColor(window_->BackColor()));
             widget_->setPalette(palette);
+            BackgroundChanged();
             break;
         }
         case WindowProperty::Style:

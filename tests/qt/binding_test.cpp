@@ -712,6 +712,38 @@ TEST_F(BindingTest, ColoursAndFontsFollowTheControl) {
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(BindingTest, ContainersKeepTheirBackgroundWhenWhatHoldsThemChangesColour) {
+    // A frame in the window's colour, and a picture box in the frame in the same colour, each showing the
+    // background of what holds it as its own; then what holds them in other colours.
+    const Rgb blue{218, 226, 246};
+    Window holder(app, "Holder");
+    holder.Move(0, 0, 6075, 4575);
+    holder.SetBackColor(blue);
+    Frame frame(holder, "Frame1");
+    frame.Move(300, 300, 4500, 3000);
+    frame.SetBackColor(blue);
+    Picture box(holder, "Picture1", &frame);
+    box.Move(300, 600, 1500, 1500);
+    box.SetBackColor(blue);
+    holder.Show();
+    binding.Sync();
+    QWidget* top = binding.WidgetOf(holder);
+    ASSERT_NE(top, nullptr);
+    const auto shown = [top](const char* name) {
+        QWidget* widget = top->findChild<QWidget*>(QString::fromLatin1(name));
+        return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() - 10);
+    };
+    EXPECT_EQ(shown("Frame1"), QColor(218, 226, 246));
+    EXPECT_EQ(shown("Picture1"), QColor(218, 226, 246));
+    holder.SetBackColor({250, 240, 200});
+    EXPECT_EQ(top->palette().color(QPalette::Window), QColor(250, 240, 200));
+    EXPECT_EQ(shown("Frame1"), QColor(218, 226, 246));
+    EXPECT_EQ(shown("Picture1"), QColor(218, 226, 246));
+    frame.SetBackColor({200, 230, 200});
+    EXPECT_EQ(shown("Frame1"), QColor(200, 230, 200));
+    EXPECT_EQ(shown("Picture1"), QColor(218, 226, 246));
+}
+
 TEST_F(BindingTest, DisabledControlsShowGreyText) {
     window.button.SetForeColor({0, 0, 192});
     auto* button = Widget<QPushButton>("Command1");
