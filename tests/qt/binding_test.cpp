@@ -744,6 +744,27 @@ TEST_F(BindingTest, ContainersKeepTheirBackgroundWhenWhatHoldsThemChangesColour)
     EXPECT_EQ(shown("Picture1"), QColor(218, 226, 246));
 }
 
+TEST_F(BindingTest, FrameCaptionIsInItsColourAndGreyWhenDisabled) {
+    window.frame.SetForeColor({255, 0, 0});
+    QWidget* frame = Widget("Frame2");
+    const auto redPixels = [frame] {
+        const QImage image = frame->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(redPixels(), 10);
+    window.frame.SetEnabled(false);
+    EXPECT_EQ(redPixels(), 0);
+    window.frame.SetEnabled(true);
+    EXPECT_GT(redPixels(), 10);
+}
+
 TEST_F(BindingTest, DisabledControlsShowGreyText) {
     window.button.SetForeColor({0, 0, 192});
     auto* button = Widget<QPushButton>("Command1");
