@@ -1,10 +1,13 @@
 #include "qt/qt_fonts.hpp"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "qt/qt_text.hpp"
 
@@ -55,10 +58,31 @@ int LinesHeight(const QFont& font, int lines) {
 }
 
 QFont ToQFont(const Font& font, FontRole role, double zoom) {
+    // The windows ask for a handful of fonts over and over (a label's fit for its own several times): each is
+    // made once, and the copies share it, which also makes comparing them with a widget's font quick. Kept
+    // while the application lives, as the fonts' engines are.
+    struct Made {
+        std::string name;
+        FontRole role;
+        int pixels;
+        bool bold;
+        bool underline;
+        QFont font;
+    };
+    static std::vector<Made> made;
+    const int pixels = FontPixelSize(font.size, zoom);
+    for (const Made& m : made) {
+        if (m.pixels == pixels && m.role == role && m.bold == font.bold && m.underline == font.underline &&
+            m.name == font.name) {
+            return m.font;
+        }
+    }
     QFont result(ResolveFontFamily(font.name, role));
-    result.setPixelSize(FontPixelSize(font.size, zoom));
+    result.setPixelSize(pixels);
     result.setBold(font.bold);
     result.setUnderline(font.underline);
+    if (made.empty()) qAddPostRoutine([] { made.clear(); });
+    made.push_back({font.name, role, pixels, font.bold, font.underline, result});
     return result;
 }
 

@@ -383,6 +383,36 @@ TEST(FontsTest, TheOldDefaultFaceAndMissingFacesBecomeTheControlFace) {
     EXPECT_EQ(FontPixelSize(12, 1.25), 20);
 }
 
+// The fonts differ in one thing each; asked for twice, in turn, each comes back as its own.
+TEST(FontsTest, EachFontIsItsOwnWhateverWasAskedForBefore) {
+    struct Row {
+        Font font;
+        FontRole role;
+        double zoom;
+        const char* family;
+        int pixels;
+    };
+    const Row rows[] = {
+        {Font{"MS Sans Serif", 8.25, false, false}, FontRole::Control, 1, "Noto Sans Arabic UI", 11},
+        {Font{"MS Sans Serif", 8.25, false, false}, FontRole::LongText, 1, "Noto Naskh Arabic", 11},
+        {Font{"MS Sans Serif", 8.25, false, false}, FontRole::Control, 2, "Noto Sans Arabic UI", 22},
+        {Font{"MS Sans Serif", 12, false, false}, FontRole::Control, 1, "Noto Sans Arabic UI", 16},
+        {Font{"MS Sans Serif", 8.25, true, false}, FontRole::Control, 1, "Noto Sans Arabic UI", 11},
+        {Font{"MS Sans Serif", 8.25, false, true}, FontRole::Control, 1, "Noto Sans Arabic UI", 11},
+        {Font{"Noto Kufi Arabic", 8.25, false, false}, FontRole::Control, 1, "Noto Kufi Arabic", 11},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.family);
+            const QFont font = ToQFont(row.font, row.role, row.zoom);
+            EXPECT_EQ(font.family(), QString::fromLatin1(row.family));
+            EXPECT_EQ(font.pixelSize(), row.pixels);
+            EXPECT_EQ(font.bold(), row.font.bold);
+            EXPECT_EQ(font.underline(), row.font.underline);
+        }
+    }
+}
+
 TEST(TextTest, PositionsCountCharactersNotUtf16UnitsAndCrLfAsTwo) {
     const QString text = QString::fromUtf8("a😀b");  // one character beyond the BMP: two UTF-16 units
     EXPECT_EQ(CodePointIndex(text, 3), 2);
