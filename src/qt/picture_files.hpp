@@ -21,7 +21,7 @@ inline constexpr std::array<int, 13> kPictureScales = {100, 125, 150, 175, 200, 
 
 // "exit@125.argb": the file of a picture at a scale, in the resources under ":/icons/".
 inline QString PictureFileName(const QString& name, int scale) {
-    return QStringLiteral("%1@%2.argb").arg(name).arg(scale);
+    return name + QLatin1Char('@') + QString::number(scale) + QLatin1String(".argb");
 }
 
 // The size of a picture drawn at a scale, from its size at 100 %.

@@ -12,7 +12,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -91,12 +93,7 @@ class ProgramStyle : public QProxyStyle {
             painter.deviceTransform().type() > QTransform::TxTranslate) {
             return false;
         }
-        const QString key = QStringLiteral("zanbarud-bevel-%1-%2-%3-%4x%5")
-                                .arg(option.palette.cacheKey())
-                                .arg(static_cast<int>(option.state))
-                                .arg(static_cast<int>(option.features))
-                                .arg(r.width())
-                                .arg(r.height());
+        const QString key = BevelKey(option);
         QPixmap bevel;
         if (!QPixmapCache::find(key, &bevel)) {
             const QImage narrow = NarrowBevel(option, widget);
@@ -107,6 +104,23 @@ class ProgramStyle : public QProxyStyle {
         // As Fusion draws the bevel it keeps.
         painter.drawPixmap(r.topLeft(), bevel);
         return true;
+    }
+
+    // "zanbarud-bevel-<palette>-<state>-<features>-<width>x<height>", written straight: QString::arg took
+    // 9 K instructions a key, each of its five numbers a new string searched for its place holder.
+    static QString BevelKey(const QStyleOptionButton& option) {
+        char text[128] = "zanbarud-bevel-";
+        char* end = text + std::strlen(text);
+        const auto write = [&](long long number, char after) {
+            end = std::to_chars(end, text + sizeof text - 1, number).ptr;
+            if (after != 0) *end++ = after;
+        };
+        write(option.palette.cacheKey(), '-');
+        write(static_cast<int>(option.state), '-');
+        write(static_cast<int>(option.features), '-');
+        write(option.rect.width(), 'x');
+        write(option.rect.height(), 0);
+        return QString::fromLatin1(text, end - text);
     }
 
     // The bevel Fusion draws for the option at the narrow width; null when its middle columns are not all
