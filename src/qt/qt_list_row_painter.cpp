@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -31,6 +32,19 @@ void PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option, Q
         group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
 }
 
+// The ring the style draws round a focused row's text, here the whole row, inside the row's clip.
+void PaintFocusRing(QPainter* painter, const QStyleOptionViewItem& option, QStyle* style) {
+    QStyleOptionFocusRect ring;
+    ring.QStyleOption::operator=(option);
+    ring.rect = option.rect;
+    ring.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    ring.backgroundColor = option.palette.color(
+        group, (option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, painter, option.widget);
+}
+
 // As the style draws a row of an item view.
 void PaintStyledRow(QPainter* painter, const QStyleOptionViewItem& option) {
     const QWidget* widget = option.widget;
@@ -54,13 +68,15 @@ int ListRowPainter::RowHeight(double zoom) const {
 void ListRowPainter::Paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QStringList& rows) const {
     if (PaintAmountRow(painter, option, rows)) return;
-    if ((option.state & QStyle::State_HasFocus) || option.features != QStyleOptionViewItem::HasDisplay ||
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // The style rings a focused row's text, which takes the whole row where the selection does.
+    const bool focused = option.state & QStyle::State_HasFocus;
+    if ((focused && !option.showDecorationSelected) || option.features != QStyleOptionViewItem::HasDisplay ||
         !option.icon.isNull()) {
         PaintStyledRow(painter, option);
         return;
     }
-    const QWidget* widget = option.widget;
-    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
 
@@ -92,6 +108,7 @@ void ListRowPainter::Paint(QPainter* painter, const QStyleOptionViewItem& option
         QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment & Qt::AlignVertical_Mask,
                             QSizeF(widthUsed, height).toSize(), textRect);
     layout.draw(painter, QPointF(textRect.x(), box.top()));
+    if (focused) PaintFocusRing(painter, option, style);
     painter->restore();
 }
 

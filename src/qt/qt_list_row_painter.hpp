@@ -15,7 +15,9 @@ namespace zanbarud {
 //
 // A row is drawn as the style draws a row of plain text, with its text laid out once: the style lays it out
 // three times (to place it, to elide it and to draw it), which made the lists the costliest part of the main
-// window's first paint. The focused row and a text too wide for its row are left to the style.
+// window's first paint, and the list that has the focus at start rings its current row: the style laid that
+// row out a fourth time to fit the ring to its text, which it draws round the whole row where the selection
+// takes the whole row. A ring fitted to the text and a text too wide for its row are left to the style.
 class ListRowPainter {
   public:
     explicit ListRowPainter(const ControlBinder& binder) : binder_(binder) {}

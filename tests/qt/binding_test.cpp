@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -215,7 +216,7 @@ TEST_F(BindingTest, ListEntriesFollowTheControl) {
 }
 
 // The list draws its rows itself, for speed; they must look exactly as the style draws them: plain, chosen,
-// focused, and a text too wide for its row (elided).
+// focused (the focus ring round the current row, chosen or not), and a text too wide for its row (elided).
 TEST_F(BindingTest, ListRowsLookAsTheStyleDrawsThem) {
     // Paints the list's rows as the style draws an item view's rows, in place of the list's own drawing.
     class StyleRows : public QObject {
@@ -243,13 +244,14 @@ TEST_F(BindingTest, ListRowsLookAsTheStyleDrawsThem) {
         list->viewport()->update();
         return list->grab().toImage();
     };
-    for (const bool focused : {false, true}) {
-        SCOPED_TRACE(focused ? "focused" : "not focused");
-        if (focused) {
+    for (const char* state : {"not focused", "focused on the chosen row", "focused on another row"}) {
+        SCOPED_TRACE(state);
+        if (state[0] == 'f') {
             list->activateWindow();
             list->setFocus();
             QApplication::processEvents();
         }
+        if (std::string_view(state).ends_with("another row")) list->MoveCurrentRow(0);
         const QImage drawn = picture();
         QImage expected;
         {
