@@ -73,13 +73,14 @@ class PushButton : public ModelCheckedButton<QPushButton> {
     }
 
   private:
-    // A style may etch or dither a disabled caption; it draws an ampersand's letter underlined, and an icon
-    // or a menu's arrow beside the caption.
+    // A style may dither a disabled caption; it draws an ampersand's letter underlined, and an icon or a
+    // menu's arrow beside the caption. Qt 6 draws a disabled caption in the palette's disabled colour alone,
+    // whatever the style's etching hint says (Fusion's says etch: the teachers' button, disabled at start,
+    // was shaped again by the style for that).
     bool PaintsLaidOut(const QStyleOptionButton& option) const {
-        const bool greyedOwnWay = !(option.state & QStyle::State_Enabled) &&
-                                  (style()->styleHint(QStyle::SH_DitherDisabledText) != 0 ||
-                                   style()->styleHint(QStyle::SH_EtchDisabledText) != 0);
-        return laidOut_ != nullptr && !greyedOwnWay && option.icon.isNull() &&
+        const bool dithered =
+            !(option.state & QStyle::State_Enabled) && style()->styleHint(QStyle::SH_DitherDisabledText) != 0;
+        return laidOut_ != nullptr && !dithered && option.icon.isNull() &&
                !(option.features & QStyleOptionButton::HasMenu) && !option.text.contains(QLatin1Char('&')) &&
                laidOut_->Of(option.text, font());
     }
