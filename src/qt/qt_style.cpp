@@ -179,9 +179,10 @@ class ProgramStyle : public QProxyStyle {
         // lacks a corner), so the frame is filled only where the paint takes it whole.
         const QRegion clip = painter.paintEngine()->systemClip();
         if (!clip.isEmpty()) {
-            QRegion line;
-            for (const QRect& edge : edges) line += painter.deviceTransform().mapRect(edge);
-            if (!(line - clip).isEmpty()) return false;
+            // What the paint leaves out of the frame's box must all lie inside the line.
+            const QRect box = painter.deviceTransform().mapRect(r);
+            const QRegion left = QRegion(box) - clip;
+            if (!left.isEmpty() && !box.adjusted(1, 1, -1, -1).contains(left.boundingRect())) return false;
         }
         // A clip of several rectangles (a list's ring round its rows) takes each row of a fill outside the
         // largest of them through span clipping, 14 K instructions for a list's side; clipped to the edge
