@@ -15,6 +15,7 @@
 #include "qt/qt_pixel_lines.hpp"
 #include "qt/qt_text.hpp"
 #include "qt/qt_text_measure.hpp"
+#include "qt/qt_wrapped_caption.hpp"
 
 namespace zanbarud {
 namespace {
@@ -46,11 +47,22 @@ class LabelWidget : public Clickable<QLabel> {
         documentOwed_ = withoutControl;
     }
 
-    // The caption as the fit laid it out, drawn while it is still the label's text and face.
+    // The caption as the fit laid it out, drawn while it is still the label's text and face: one line, or
+    // lines wrapped to the label's width.
     void SetLaidOut(std::unique_ptr<OneLineCaption> caption) { laidOut_ = std::move(caption); }
+    void SetWrapped(std::unique_ptr<WrappedCaption> caption) { wrapped_ = std::move(caption); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        if (PaintsWrapped()) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+            wrapped_->Draw(painter, contentsRect());
+            if (border_)
+                PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255),
+                           binder_.Zoom());
+            return;
+        }
         const bool laidOut = PaintsLaidOut();
         if (!laidOut) {
             // QLabel draws a focusable label's text through its document (a disabled one greyed its way).
@@ -92,6 +104,15 @@ class LabelWidget : public Clickable<QLabel> {
                frameShape() == NoFrame && margin() == 0 && indent() <= 0 && laidOut_->Of(text(), font());
     }
 
+    // QLabel draws a word-wrapped plain text with drawText in its contents, from their top.
+    bool PaintsWrapped() const {
+        const QRect contents = contentsRect();
+        return wrapped_ != nullptr && wordWrap() && !DrawsDocument() && frameShape() == NoFrame &&
+               margin() == 0 && indent() <= 0 && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignTop &&
+               wrapped_->Of(text(), font(), contents.width(), alignment()) &&
+               wrapped_->DrawsWholeIn(contents);
+    }
+
     bool HasTextDocument() const { return findChild<QTextDocument*>() != nullptr; }
     bool DrawsDocument() const {
         return HasTextDocument() || (documentOwed_ && focusPolicy() != Qt::NoFocus);
@@ -108,6 +129,7 @@ class LabelWidget : public Clickable<QLabel> {
     bool border_ = false;
     bool documentOwed_ = false;
     std::unique_ptr<OneLineCaption> laidOut_;
+    std::unique_ptr<WrappedCaption> wrapped_;
 };
 
 class LabelBinder : public ControlBinder {
@@ -166,6 +188,8 @@ class LabelBinder : public ControlBinder {
         // The last one-line layout made, which the paint draws when its face is the one chosen, and the
         // caption's width on one line in the face measured last, which tells whether the chosen one cuts it.
         std::unique_ptr<OneLineCaption> laidOut;
+        // The last wrapped layout made, which the paint draws when its face is the one chosen.
+        std::unique_ptr<WrappedCaption> wrapped;
         QFont measured;
         int measuredWidth = -1;
         const auto faceOf = [&](const CaptionFace& face) {
@@ -192,7 +216,10 @@ class LabelBinder : public ControlBinder {
             const QRect box(0, 0, width, 100000);
             const int room = inside - DescentBeyondLines(font);
             if (LinesHeight(font, FilledLines(label.Caption())) > room) return false;
-            return metrics.boundingRect(box, flags, text).height() <= room;
+            wrapped = WrappedCaption::Lay(text, font, *label_, width, horizontal);
+            const int height =
+                wrapped != nullptr ? wrapped->Height() : metrics.boundingRect(box, flags, text).height();
+            return height <= room;
         };
         const QFont chosen = faceOf(ChooseCaptionFace(label.Caption(), multiLine, fits));
         // Each of these updates the label and asks its container for a new layout, also when nothing changed.
@@ -217,6 +244,9 @@ class LabelBinder : public ControlBinder {
         }
         label_->SetCaptionText(shown);
         label_->SetLaidOut(laidOutInChosen && !cut_ ? std::move(laidOut) : nullptr);
+        const bool wrappedInChosen =
+            multiLine && wrapped != nullptr && wrapped->Of(text, label_->font(), width, horizontal);
+        label_->SetWrapped(wrappedInChosen ? std::move(wrapped) : nullptr);
         // An uncut caption leaves the tooltip as the tooltip's own change last set it.
         if (cut_ || wasCut) {
             const QString tip = ShownToolTip();

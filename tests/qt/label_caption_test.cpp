@@ -1,5 +1,6 @@
 // The labels' own text measures and paint against Qt's: a one-line caption laid out once is drawn on the same
-// pixels as QLabel draws it and is as wide as QFontMetrics gives; the height of lines of a face is what
+// pixels as QLabel draws it and is as wide as QFontMetrics gives, wrapped lines laid out once as high as it
+// gives and drawn as QLabel draws them; the height of lines of a face is what
 // QFontMetrics gives, and platform/label_layout's least height of them never more.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "qt/qt_fonts.hpp"
 #include "qt/qt_one_line_caption.hpp"
 #include "qt/qt_text_measure.hpp"
+#include "qt/qt_wrapped_caption.hpp"
 
 namespace zanbarud {
 namespace {
@@ -125,6 +127,94 @@ TEST(OneLineCaptionTest, LeavesToQLabelWhatDrawTextTreatsItsOwnWay) {
     const auto caption = OneLineCaption::Lay(QString::fromUtf8("الصافي"), plain, device);
     EXPECT_FALSE(caption->Of(QString::fromUtf8("الأساسي"), plain));
     EXPECT_FALSE(caption->Of(QString::fromUtf8("الصافي"), Face(kControlFontFamily, 10)));
+}
+
+// A word-wrapping label's caption laid out once, for its fit and its paint: as high as QFontMetrics
+// measures it, and drawn on the same pixels as QLabel draws it, wrapped lines and line breaks alike.
+TEST(WrappedCaptionTest, MeasuresAndDrawsTheCaptionAsQLabel) {
+    struct Case {
+        const char* text;
+        Qt::Alignment horizontal;
+        int width;
+        int height;
+        const char* family;
+        int pixelSize;
+    };
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignAbsolute;
+    const char* const clock = "السبت - 1448/07/17\n8:41:53 ص";
+    const char* const note = "تحسب الإجازة على آخر راتب أساسي للموظف عند انتهاء خدمته";
+    const Case cases[] = {
+        // The clock, in both faces and both calendars, and at the zoomed windows' faces.
+        {clock, centre, 126, 35, kControlFontFamily, 11},
+        {clock, centre, 126, 40, kTextFontFamily, 11},
+        {"Saturday - 2026/12/26\n8:41:53 AM", centre, 126, 35, kControlFontFamily, 11},
+        {clock, centre, 189, 52, kControlFontFamily, 16},
+        {clock, centre, 252, 70, kControlFontFamily, 21},
+        // Lines wrapped at spaces, aligned to the left and centred.
+        {note, left, 120, 80, kControlFontFamily, 11},
+        {note, centre, 97, 100, kTextFontFamily, 11},
+        // A word wider than the box, and a box that only just holds the lines.
+        {"النسبة من الأساسي للدرجة", centre, 30, 80, kControlFontFamily, 11},
+        {"Days worked in the month", Qt::AlignRight | Qt::AlignAbsolute, 60, 45, kControlFontFamily, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     " " + c.family + " " + std::to_string(c.pixelSize));
+        QLabel label;
+        label.setTextFormat(Qt::PlainText);
+        label.setWordWrap(true);
+        label.setText(QString::fromUtf8(c.text));
+        label.setFont(Face(c.family, c.pixelSize));
+        label.setAlignment(c.horizontal | Qt::AlignTop);
+        label.resize(c.width, c.height);
+        const QRect box = label.contentsRect();
+
+        const auto caption =
+            WrappedCaption::Lay(label.text(), label.font(), label, box.width(), c.horizontal);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->Of(label.text(), label.font(), box.width(), c.horizontal));
+        EXPECT_EQ(caption->Height(), QFontMetrics(label.font())
+                                         .boundingRect(QRect(0, 0, box.width(), 100000),
+                                                       Qt::TextWordWrap | c.horizontal, label.text())
+                                         .height());
+        ASSERT_TRUE(caption->DrawsWholeIn(box));
+
+        QImage expected = Blank(label.size());
+        label.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage drawn = Blank(label.size());
+        QPainter painter(&drawn);
+        painter.setPen(label.palette().color(QPalette::WindowText));
+        caption->Draw(painter, box);
+        painter.end();
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+TEST(WrappedCaptionTest, LeavesToQLabelWhatItWouldDrawOtherwise) {
+    QLabel device;
+    const QFont plain = Face(kControlFontFamily, 11);
+    QFont underlined = plain;
+    underlined.setUnderline(true);
+    const QString clock = QString::fromUtf8("السبت - 1448/07/17\n8:41:53 ص");
+    EXPECT_NE(WrappedCaption::Lay(clock, plain, device, 126, Qt::AlignHCenter), nullptr);
+    EXPECT_EQ(WrappedCaption::Lay(clock, underlined, device, 126, Qt::AlignHCenter), nullptr);
+    EXPECT_EQ(WrappedCaption::Lay(QString::fromUtf8("الصافي\tالأساسي"), plain, device, 126, Qt::AlignHCenter),
+              nullptr);
+    // drawText moves each line of a right-to-left text aligned to the right by the spaces it ends in.
+    EXPECT_EQ(WrappedCaption::Lay(clock, plain, device, 126, Qt::AlignRight | Qt::AlignAbsolute), nullptr);
+    EXPECT_EQ(WrappedCaption::Lay(clock, plain, device, 126, Qt::AlignLeft), nullptr);
+    EXPECT_NE(WrappedCaption::Lay(QString::fromUtf8("8:41:53 AM"), plain, device, 126, Qt::AlignLeft),
+              nullptr);
+
+    const auto caption = WrappedCaption::Lay(clock, plain, device, 126, Qt::AlignHCenter);
+    EXPECT_FALSE(caption->Of(clock, plain, 125, Qt::AlignHCenter));
+    EXPECT_FALSE(caption->Of(clock, Face(kControlFontFamily, 10), 126, Qt::AlignHCenter));
+    EXPECT_FALSE(caption->Of(clock, plain, 126, Qt::AlignLeft | Qt::AlignAbsolute));
+    // drawText leaves out the lines below the box's bottom: such a box is left to it, as is another width.
+    EXPECT_TRUE(caption->DrawsWholeIn(QRect(0, 0, 126, caption->Height())));
+    EXPECT_FALSE(caption->DrawsWholeIn(QRect(0, 0, 126, caption->Height() - 2)));
+    EXPECT_FALSE(caption->DrawsWholeIn(QRect(0, 0, 127, caption->Height())));
 }
 
 TEST(LinesHeightTest, IsTheHeightQtGivesLinesOfTheFacesLetters) {
