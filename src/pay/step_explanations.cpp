@@ -93,7 +93,11 @@ std::string PercentText(double fraction) { return FormatNumber(fraction * 100) +
 
 std::string ExplainedFigure(std::string rule, std::string_view figure) {
     if (figure.empty()) return {};
-    return rule + " = " + std::string(figure);
+    // Onto the rule itself: "rule + ..." copied it into a new text and the figure into a third.
+    rule.reserve(rule.size() + 3 + figure.size());
+    rule += " = ";
+    rule += figure;
+    return rule;
 }
 
 const std::vector<ExplainedField>& ExplainedFields() {
@@ -115,8 +119,16 @@ const std::vector<ExplainedField>& ExplainedFields() {
 StepExplanations ExplainSelectedStep(int sectorCode, int scaleCode, int rankListPosition, int rankOwnCode,
                                      const std::vector<std::string>& ladderBasics, int k,
                                      double costOfLivingRate) {
-    const SelectedStep selected = ComputeSelectedStep(sectorCode, scaleCode, rankListPosition, rankOwnCode,
-                                                      ladderBasics, k, costOfLivingRate);
+    return ExplainSelectedStep(ComputeSelectedStep(sectorCode, scaleCode, rankListPosition, rankOwnCode,
+                                                   ladderBasics, k, costOfLivingRate),
+                               sectorCode, scaleCode, rankListPosition, rankOwnCode, ladderBasics, k,
+                               costOfLivingRate);
+}
+
+StepExplanations ExplainSelectedStep(const SelectedStep& selected, int sectorCode, int scaleCode,
+                                     int rankListPosition, int rankOwnCode,
+                                     const std::vector<std::string>& ladderBasics, int k,
+                                     double costOfLivingRate) {
     const StepDetails& d = selected.Details;
     StepExplanations e;
     if (!selected.Parameters) return e;

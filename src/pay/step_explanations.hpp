@@ -36,6 +36,12 @@ const std::vector<ExplainedField>& ExplainedFields();
 StepExplanations ExplainSelectedStep(int sectorCode, int scaleCode, int rankListPosition, int rankOwnCode,
                                      const std::vector<std::string>& ladderBasics, int k,
                                      double costOfLivingRate);
+// The same, given the step ComputeSelectedStep has already worked out from these arguments, so that a
+// window showing both the figures and their explanations computes them once.
+StepExplanations ExplainSelectedStep(const SelectedStep& selected, int sectorCode, int scaleCode,
+                                     int rankListPosition, int rankOwnCode,
+                                     const std::vector<std::string>& ladderBasics, int k,
+                                     double costOfLivingRate);
 
 // "10%" for 0.10: how a rate reads inside a sentence.
 std::string PercentText(double fraction);

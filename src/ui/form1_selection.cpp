@@ -107,7 +107,7 @@ void Form1::SelectStep() {
     const SelectedStep selected = ComputeSelectedStep(SectorCode(), *scaleCode, rankPosition, rankOwnCode,
                                                       ladderBasics_, k, costOfLivingRate_);
     const StepExplanations explanations = ExplainSelectedStep(
-        SectorCode(), *scaleCode, rankPosition, rankOwnCode, ladderBasics_, k, costOfLivingRate_);
+        selected, SectorCode(), *scaleCode, rankPosition, rankOwnCode, ladderBasics_, k, costOfLivingRate_);
     WriteParameterCells(selected.Parameters);
     WriteStepDetails(selected.Details);
     FanOutStep(selected, explanations, k);
