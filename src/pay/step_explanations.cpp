@@ -100,6 +100,18 @@ std::string ExplainedFigure(std::string rule, std::string_view figure) {
     return rule;
 }
 
+std::string ExplainedFigure(std::initializer_list<std::string_view> rule, std::string_view figure) {
+    if (figure.empty()) return {};
+    std::size_t length = 3 + figure.size();
+    for (const std::string_view piece : rule) length += piece.size();
+    std::string text;
+    text.reserve(length);
+    for (const std::string_view piece : rule) text += piece;
+    text += " = ";
+    text += figure;
+    return text;
+}
+
 const std::vector<ExplainedField>& ExplainedFields() {
     static const std::vector<ExplainedField> fields = {
         {"BasicSalary", &StepDetails::BasicSalary, &StepExplanations::BasicSalary},
@@ -142,26 +154,24 @@ StepExplanations ExplainSelectedStep(const SelectedStep& selected, int sectorCod
     e.BasicSalary = ExplainedFigure(BasicSalarySentence(scaleCode, code, listed, step), d.BasicSalary);
     e.HourValue =
         ExplainedFigure(HourValueSentence(scaleCode, rankListPosition, ladderBasics, basic), d.HourValue);
-    e.TransportAllowance = ExplainedFigure("بدل النقل الشهري للمرتبة " + row, d.TransportAllowance);
+    e.TransportAllowance = ExplainedFigure({"بدل النقل الشهري للمرتبة ", row}, d.TransportAllowance);
     std::string increment = "العلاوة السنوية للمرتبة " + row;
     if (code == kCaptainRankCode && step >= 8) {
         increment = "علاوة النقيب من الدرجة 8 بدل " + Figure(listed.Increment) + " " + row;
     }
     e.AnnualIncrement = ExplainedFigure(increment, d.AnnualIncrement);
     e.InternalMandateAllowance =
-        ExplainedFigure("بدل الانتداب الداخلي اليومي للمرتبة " + row, d.InternalMandateAllowance);
-    e.RetirementDeduction =
-        ExplainedFigure("حسم التقاعد: " + PercentText(kRetirementDeductionRate) + " من الراتب الأساسي " +
-                            Figure(basic) + "، مقرب إلى أقرب هللة",
-                        d.RetirementDeduction);
+        ExplainedFigure({"بدل الانتداب الداخلي اليومي للمرتبة ", row}, d.InternalMandateAllowance);
+    e.RetirementDeduction = ExplainedFigure({"حسم التقاعد: ", PercentText(kRetirementDeductionRate),
+                                             " من الراتب الأساسي ", Figure(basic), "، مقرب إلى أقرب هللة"},
+                                            d.RetirementDeduction);
     e.NetSalary = ExplainedFigure(NetSalarySentence(sectorCode, d, basic), d.NetSalary);
     e.CostOfLivingAmount = ExplainedFigure(
-        "بدل غلاء المعيشة: " + rate + " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
+        {"بدل غلاء المعيشة: ", rate, " من الراتب الأساسي ", Figure(basic), "، مقرب إلى أقرب هللة"},
         d.CostOfLivingAmount);
-    e.NetWithCostOfLiving =
-        ExplainedFigure("الصافي مع غلاء المعيشة: الصافي " + d.NetSalary + " + " + rate +
-                            " من الراتب الأساسي " + Figure(basic) + "، مقرب إلى أقرب هللة",
-                        d.NetWithCostOfLiving);
+    e.NetWithCostOfLiving = ExplainedFigure({"الصافي مع غلاء المعيشة: الصافي ", d.NetSalary, " + ", rate,
+                                             " من الراتب الأساسي ", Figure(basic), "، مقرب إلى أقرب هللة"},
+                                            d.NetWithCostOfLiving);
     return e;
 }
 

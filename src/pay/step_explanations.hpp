@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,8 @@ std::string PercentText(double fraction);
 // A rule's sentence ended with " = " and the figure as its cell shows it; empty when the cell is empty,
 // since nothing shown needs explaining.
 std::string ExplainedFigure(std::string rule, std::string_view figure);
+// The same with the rule in pieces, joined with the figure into one text made at its length: adding the
+// pieces one by one grew the text, and copied it, several times over.
+std::string ExplainedFigure(std::initializer_list<std::string_view> rule, std::string_view figure);
 
 }  // namespace zanbarud
