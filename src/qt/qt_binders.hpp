@@ -198,8 +198,13 @@ class WindowBinder {
     void Moved();
     void ForwardMouseMove();
 
-    // Runs the ticks that fell while a handler or a modal box ran.
+    // Runs the ticks that fell while a handler or a modal box ran, or before the window first painted.
     void RunDeferredTicks();
+    // The old platform painted a window before its timers ticked: shown, the window holds its timers' ticks
+    // until it has painted once (the main window's panel slide, which its load starts, moved the panel's edge
+    // into its first screen when the first tick came before the first paint).
+    bool AwaitsFirstPaint() const;
+    void Painted();
     void AddTimer(TimerBinder* timer) { timers_.push_back(timer); }
     void RemoveTimer(TimerBinder* timer);
 
@@ -241,6 +246,7 @@ class WindowBinder {
     std::vector<std::unique_ptr<ControlBinder>> binders_;
     std::unordered_map<const Control*, ControlBinder*> byControl_;
     bool placed_ = false;
+    bool painted_ = false;
     bool sweepPending_ = false;
     int applying_ = 0;
 };

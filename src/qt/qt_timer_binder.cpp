@@ -37,6 +37,10 @@ void TimerBinder::Fire() {
         qtTimer_.stop();
         return;
     }
+    if (Owner().AwaitsFirstPaint()) {
+        pending_ = true;
+        return;
+    }
     QtBinding& binding = Owner().Binding();
     if (!binding.AcceptsTick()) {
         pending_ = true;

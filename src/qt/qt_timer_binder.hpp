@@ -2,7 +2,8 @@
 
 // Timer: the interval stays the control's; Qt drives it no faster than once a frame, as the old platform's
 // practical rate was, so a slide is seen and smooth. A tick that falls while a handler or a modal box runs
-// waits until it returns. Internal to the Qt layer.
+// waits until it returns, one that falls before its window's first paint until it has painted. Internal to
+// the Qt layer.
 
 #include <QTimer>
 

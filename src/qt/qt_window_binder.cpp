@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -45,6 +46,10 @@ class FormWidget : public QWidget {
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
         binder_.Moved();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        binder_.Painted();
     }
     // Tab and Shift+Tab from any control of the window end here.
     bool focusNextPrevChild(bool next) override { return binder_.Keyboard().MoveFocus(next); }
@@ -307,6 +312,17 @@ void WindowBinder::Sweep() {
 }
 
 void WindowBinder::RemoveTimer(TimerBinder* timer) { std::erase(timers_, timer); }
+
+bool WindowBinder::AwaitsFirstPaint() const {
+    return !painted_ && widget_ != nullptr && widget_->isVisible();
+}
+
+void WindowBinder::Painted() {
+    if (painted_) return;
+    painted_ = true;
+    // After the paint, not inside it.
+    QTimer::singleShot(0, widget_, [this] { RunDeferredTicks(); });
+}
 
 void WindowBinder::RunDeferredTicks() {
     // A copy: a tick may destroy windows and timers (their binders stay until the sweep).

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -31,6 +32,7 @@
 #include "qt/qt_modal.hpp"
 #include "qt/qt_row_list.hpp"
 #include "qt/qt_text.hpp"
+#include "qt/qt_timer_binder.hpp"
 #include "qt_fixture.hpp"
 #include "ui/input_filter.hpp"
 #include "ui/list_rows.hpp"
@@ -510,6 +512,43 @@ TEST_F(BindingTest, OneMillisecondTimerTicksAboutOncePerFrame) {
     const int stopped = window.ticks;
     Spin(100);
     EXPECT_EQ(window.ticks, stopped);
+}
+
+// The old platform painted a window before its timers ticked: a timer enabled before its window first shows
+// (the main window's panel slide, enabled by its load) first ticks once the window has painted, however long
+// its first paint is in coming.
+TEST_F(BindingTest, TimerOfAWindowBeingShownFirstTicksAfterItsFirstPaint) {
+    DemoWindow other(app);
+    int paints = 0;
+    int paintsAtFirstTick = -1;
+    other.timer.OnTimer = [&] {
+        if (paintsAtFirstTick < 0) paintsAtFirstTick = paints;
+    };
+    other.timer.SetEnabled(true);
+    other.Show();
+    binding.Sync();
+    QWidget* top = binding.WidgetOf(other);
+    ASSERT_NE(top, nullptr);
+    class PaintCount : public QObject {
+      public:
+        explicit PaintCount(int& paints) : paints_(paints) {}
+
+      protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints_;
+            return false;
+        }
+
+      private:
+        int& paints_;
+    } count(paints);
+    top->installEventFilter(&count);
+    // The timer's interval passes twice over before the event loop runs again.
+    QThread::msleep(2 * TimerBinder::kFastestIntervalMs);
+    Spin(100);
+    other.timer.SetEnabled(false);
+    top->removeEventFilter(&count);
+    EXPECT_GE(paintsAtFirstTick, 1);
 }
 
 TEST_F(BindingTest, TickDuringAModalBoxWaitsUntilItCloses) {
