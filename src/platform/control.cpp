@@ -19,7 +19,12 @@ Control::Control(Window& window, std::string name, ControlKind kind, Control* co
     window.Register(this);
 }
 
-Control::~Control() { window_->Unregister(this); }
+Control::~Control() {
+    window_->Unregister(this);
+    // The binder hears of it last, with nothing more to observe.
+    observer_ = nullptr;
+    if (const std::function<void()> gone = std::move(gone_)) gone();
+}
 
 Application& Control::App() const { return window_->App(); }
 

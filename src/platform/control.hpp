@@ -153,8 +153,13 @@ class Control {
     Handler OnDblClick;
     Handler OnMouseMove;
 
-    // One observer slot for the toolkit binding; empty costs one test per change.
-    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+    // One observer slot for the toolkit binding; empty costs one test per change. `gone` is called once as
+    // the control is destroyed, so that a binder lets go of it; both are replaced together, and the ones
+    // replaced are not called.
+    void SetObserver(Observer observer, std::function<void()> gone = {}) {
+        observer_ = std::move(observer);
+        gone_ = std::move(gone);
+    }
 
   protected:
     void Notify(Property property) {
@@ -192,6 +197,7 @@ class Control {
     std::string toolTip_;
     std::string tag_;
     Observer observer_;
+    std::function<void()> gone_;
 };
 
 }  // namespace zanbarud

@@ -17,6 +17,8 @@ Window::~Window() {
     destroying_ = true;
     owned_.clear();
     app_->Unregister(this);
+    observer_ = nullptr;
+    if (const std::function<void()> gone = std::move(gone_)) gone();
 }
 
 void Window::Register(Control* control) {

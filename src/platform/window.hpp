@@ -105,7 +105,11 @@ class Window {
         return result;
     }
 
-    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+    // As a control's: `gone` is called once as the window is destroyed, after its controls.
+    void SetObserver(Observer observer, std::function<void()> gone = {}) {
+        observer_ = std::move(observer);
+        gone_ = std::move(gone);
+    }
 
   private:
     friend class Control;
@@ -142,6 +146,7 @@ class Window {
     std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
     std::vector<std::unique_ptr<Control>> owned_;
     Observer observer_;
+    std::function<void()> gone_;
 };
 
 }  // namespace zanbarud

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/controls.hpp"
-#include "platform/life_token.hpp"
 #include "platform/window.hpp"
 
 namespace zanbarud {
@@ -144,8 +143,6 @@ class ControlBinder {
     QPointer<QWidget> widget_;
     // The kind makes no widget (a timer): its properties are applied without one.
     bool widgetless_ = false;
-    // Weak: the observer slot holds the token, so that it dies with the control.
-    std::weak_ptr<LifeToken> token_;
     int applying_ = 0;
     bool applyingAll_ = false;
     bool fitPending_ = false;
@@ -242,7 +239,6 @@ class WindowBinder {
     std::vector<TimerBinder*> timers_;
     std::unique_ptr<WindowKeyboard> keyboard_;
     std::unique_ptr<WindowAccessibility> accessibility_;
-    std::weak_ptr<LifeToken> token_;
     std::vector<std::unique_ptr<ControlBinder>> binders_;
     std::unordered_map<const Control*, ControlBinder*> byControl_;
     bool placed_ = false;

@@ -21,25 +21,23 @@ namespace zanbarud {
 ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&control), owner_(&owner) {}
 
 ControlBinder::~ControlBinder() {
-    Disarm(token_);
     if (Alive()) control_->SetObserver(nullptr);
     if (widget_ != nullptr) owner_->Accessibility().Dropped(*widget_);
     delete widget_.data();
 }
 
 void ControlBinder::Observe() {
-    auto token = std::make_shared<LifeToken>();
-    token->gone = [this] { ControlGone(); };
-    token_ = token;
     // Before the widget exists the changes have nowhere to go (Create copies the state as it is then), but a
     // move or being shown may bring the control into view.
-    control_->SetObserver([this, token](Control&, Property property) {
-        if (created_) {
-            Apply(property);
-        } else if (property == Property::Geometry || property == Property::Visible) {
-            owner_->WaitingMoved(*this);
-        }
-    });
+    control_->SetObserver(
+        [this](Control&, Property property) {
+            if (created_) {
+                Apply(property);
+            } else if (property == Property::Geometry || property == Property::Visible) {
+                owner_->WaitingMoved(*this);
+            }
+        },
+        [this] { ControlGone(); });
 }
 
 void ControlBinder::Create(QWidget* parent) {

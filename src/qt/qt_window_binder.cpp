@@ -94,10 +94,8 @@ WindowBinder::WindowBinder(QtBinding& binding, Window& window)
     // Before any control gets its widget: each one is prepared for the keyboard and the screen reader.
     keyboard_ = std::make_unique<WindowKeyboard>(*this);
     accessibility_ = std::make_unique<WindowAccessibility>(*this);
-    auto token = std::make_shared<LifeToken>();
-    token->gone = [this] { WindowGone(); };
-    token_ = token;
-    window.SetObserver([this, token](Window&, WindowProperty property) { Apply(property); });
+    window.SetObserver([this](Window&, WindowProperty property) { Apply(property); },
+                       [this] { WindowGone(); });
     ++applying_;
     Apply(WindowProperty::Style);
     Apply(WindowProperty::Caption);
@@ -109,7 +107,6 @@ WindowBinder::WindowBinder(QtBinding& binding, Window& window)
 }
 
 WindowBinder::~WindowBinder() {
-    Disarm(token_);
     if (window_) window_->SetObserver(nullptr);
     // The window's widget first, and every control's with it: deleted one at a time, each control's widget
     // would leave its parent on its own.

@@ -20,7 +20,6 @@ namespace zanbarud::web {
 ControlBinder::ControlBinder(WindowBinder& owner, Control& control) : control_(&control), owner_(&owner) {}
 
 ControlBinder::~ControlBinder() {
-    Disarm(token_);
     if (control_ != nullptr) control_->SetObserver(nullptr);
     ControlBinder::Detach();
 }
@@ -33,28 +32,27 @@ void ControlBinder::Detach() {
 }
 
 void ControlBinder::Observe() {
-    auto token = std::make_shared<LifeToken>();
-    token->gone = [this] {
-        control_ = nullptr;
-        Detach();
-        owner_->ControlGone(this);
-    };
-    token_ = token;
     // A control without its element keeps its changes in the model (Create copies the state as it is then),
     // but a move or being shown may bring it into view; so may a container's for the controls it holds.
-    control_->SetObserver([this, token](Control&, Property property) {
-        const bool moved = property == Property::Geometry || property == Property::Visible;
-        if (element_ != 0) {
-            Apply(property);
-            if (moved && container_) owner_->RevealAll();
-        } else if (moved) {
-            owner_->WaitingMoved(*this);
-        }
-        if (property == Property::Text) {
-            owner_->TextChanged(*control_);
-            if (IsAnnouncedFigure(*control_)) owner_->Binding().FigureChanged(control_->OwnerWindow());
-        }
-    });
+    control_->SetObserver(
+        [this](Control&, Property property) {
+            const bool moved = property == Property::Geometry || property == Property::Visible;
+            if (element_ != 0) {
+                Apply(property);
+                if (moved && container_) owner_->RevealAll();
+            } else if (moved) {
+                owner_->WaitingMoved(*this);
+            }
+            if (property == Property::Text) {
+                owner_->TextChanged(*control_);
+                if (IsAnnouncedFigure(*control_)) owner_->Binding().FigureChanged(control_->OwnerWindow());
+            }
+        },
+        [this] {
+            control_ = nullptr;
+            Detach();
+            owner_->ControlGone(this);
+        });
 }
 
 void ControlBinder::Make(int parentElement, std::string_view tag, std::string_view className,
@@ -199,14 +197,12 @@ WindowBinder::WindowBinder(WebBinding& binding, Window& window) : binding_(&bind
     JoinWindowParts(element_, close, client_);
     Listen(element_, "window");
 
-    auto token = std::make_shared<LifeToken>();
-    token->gone = [this] {
-        const Window* key = window_;
-        window_ = nullptr;
-        binding_->WindowGone(key);
-    };
-    token_ = token;
-    window.SetObserver([this, token](Window&, WindowProperty property) { Apply(property); });
+    window.SetObserver([this](Window&, WindowProperty property) { Apply(property); },
+                       [this] {
+                           const Window* key = window_;
+                           window_ = nullptr;
+                           binding_->WindowGone(key);
+                       });
     for (const WindowProperty p :
          {WindowProperty::Caption, WindowProperty::Geometry, WindowProperty::BackColor, WindowProperty::Style,
           WindowProperty::Visible}) {
@@ -218,7 +214,6 @@ WindowBinder::WindowBinder(WebBinding& binding, Window& window) : binding_(&bind
 }
 
 WindowBinder::~WindowBinder() {
-    Disarm(token_);
     binders_.clear();
     if (window_ != nullptr) window_->SetObserver(nullptr);
     DropElement(element_);

@@ -7,7 +7,6 @@
 
 #include "platform/application.hpp"
 #include "platform/control.hpp"
-#include "platform/life_token.hpp"
 #include "platform/window.hpp"
 #include "web/dom.hpp"
 #include "web/web_text_measure.hpp"
@@ -72,7 +71,6 @@ class ControlBinder {
   private:
     WindowBinder* owner_;
     bool container_ = false;
-    std::weak_ptr<LifeToken> token_;
 };
 
 // A window's element: its title bar, close box and client area, placed as the model places the window.
@@ -122,7 +120,6 @@ class WindowBinder {
     int client_;
     int caption_;
     bool wasVisible_ = false;
-    std::weak_ptr<LifeToken> token_;
     std::vector<std::unique_ptr<ControlBinder>> binders_;
     std::unordered_map<const Control*, ControlBinder*> byControl_;
     std::unordered_map<const Control*, std::vector<const Control*>> namedBy_;

@@ -143,6 +143,47 @@ TEST(WindowTest, ControlsLeavingInAnyOrderLeaveTheRestInCreationOrder) {
     }
 }
 
+// How a binder hears that what it observes is gone, by what ends the observation.
+enum class End { Destroyed, ObserverReplaced, ObserverClearedThenDestroyed };
+
+TEST(ObserverTest, GoneIsCalledOnceWhenTheObservedControlOrWindowIsDestroyed) {
+    struct Row {
+        End end;
+        int told;
+    };
+    for (const Row row :
+         {Row{End::Destroyed, 1}, Row{End::ObserverReplaced, 0}, Row{End::ObserverClearedThenDestroyed, 0}}) {
+        Application app;
+        auto form = std::make_unique<Window>(app, "Form1");
+        auto label = std::make_unique<Label>(*form, "Label2(7)");
+        form->Make<Label>("Label3");
+        std::vector<std::string> told;
+        label->SetObserver([](Control&, Property) {}, [&] { told.push_back("label"); });
+        form->FindAs<Label>("Label3")->SetObserver([](Control&, Property) {},
+                                                   [&] { told.push_back("owned"); });
+        form->SetObserver([](Window&, WindowProperty) {}, [&] { told.push_back("window"); });
+        switch (row.end) {
+            case End::Destroyed:
+                break;
+            case End::ObserverReplaced:
+                label->SetObserver([](Control&, Property) {});
+                form->FindAs<Label>("Label3")->SetObserver([](Control&, Property) {});
+                form->SetObserver([](Window&, WindowProperty) {});
+                break;
+            case End::ObserverClearedThenDestroyed:
+                label->SetObserver(nullptr);
+                form->FindAs<Label>("Label3")->SetObserver(nullptr);
+                form->SetObserver(nullptr);
+                break;
+        }
+        label.reset();
+        form.reset();
+        const std::vector<std::string> expected =
+            row.told == 1 ? std::vector<std::string>{"label", "owned", "window"} : std::vector<std::string>{};
+        EXPECT_EQ(told, expected) << static_cast<int>(row.end);
+    }
+}
+
 TEST(WindowTest, OptionGroupMayDieBeforeTheButtonsTheWindowOwns) {
     Application app;
     auto form = std::make_unique<Window>(app, "Form1");
