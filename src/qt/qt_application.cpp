@@ -108,12 +108,23 @@ class QuitOnPaint : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (ending_) {
+            // The measure ends with the first paint. The ticks a window holds until it has painted (the
+            // calculator panel's slide, the clock) are let go just after it, in the same turn of the event
+            // loop as this ending, and a repaint asked for meanwhile (the window made active) would follow:
+            // work that comes after the first paint, which the measured run is not to do.
+            const QEvent::Type type = event->type();
+            return type == QEvent::MetaCall || type == QEvent::Timer || type == QEvent::UpdateRequest ||
+                   type == QEvent::Paint;
+        }
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             // After the paint has been delivered, not inside it; dropped with the window (this is its child).
             QTimer::singleShot(0, this, [this] {
                 const bool written =
                     firstScreenPath_.isEmpty() || WriteFirstScreen(*window_, firstScreenPath_);
+                ending_ = true;
+                QCoreApplication::instance()->installEventFilter(this);
                 QCoreApplication::exit(written ? 0 : 1);
             });
         }
@@ -124,6 +135,7 @@ class QuitOnPaint : public QObject {
     QWidget* window_;
     QString firstScreenPath_;
     bool done_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace

@@ -104,6 +104,33 @@ TEST_F(ApplicationTest, QuitAfterFirstPaintForgetsAWindowGoneBeforeItsTurn) {
     EXPECT_EQ(loop.exec(), 7);
 }
 
+// Nothing the program would do after its first paint runs before the measured run ends: not a call queued
+// just after the paint (a window's held timer ticks are let go that way), not a timer's tick.
+TEST_F(ApplicationTest, QuitAfterFirstPaintRunsNothingAfterThePaint) {
+    auto* window = new QWidget;
+    QuitAfterFirstPaint(*window);
+    QPaintEvent paint(QRect(0, 0, 1, 1));
+    QCoreApplication::sendEvent(window, &paint);
+    bool queuedRan = false;
+    QMetaObject::invokeMethod(
+        window, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    // The application's own loop, as the program runs it: the ending stops it, and it is ready again after.
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(queuedRan);
+    EXPECT_EQ(ticks, 0);
+    // Ended with its window: the program's events flow again.
+    delete window;
+    QEventLoop after;
+    QTimer::singleShot(0, &after, [&after] { after.exit(3); });
+    EXPECT_EQ(after.exec(), 3);
+    EXPECT_GT(ticks, 0);
+}
+
 // The desktop entry is found by the application's desktop file name (Wayland) and by the window class, which
 // is the application name (X11: StartupWMClass).
 TEST(ApplicationIdTest, WindowsNameTheShippedDesktopEntry) {
