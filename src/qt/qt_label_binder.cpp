@@ -54,27 +54,21 @@ class LabelWidget : public Clickable<QLabel> {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (PaintsWrapped()) {
-            QPainter painter(this);
-            painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-            wrapped_->Draw(painter, contentsRect());
-            if (border_)
-                PaintBevel(painter, QRectF(rect()), QColor(128, 128, 128), QColor(255, 255, 255),
-                           binder_.Zoom());
-            return;
-        }
-        const bool laidOut = PaintsLaidOut();
-        if (!laidOut) {
+        const bool wrapped = PaintsWrapped();
+        const bool laidOut = !wrapped && PaintsLaidOut();
+        if (!wrapped && !laidOut) {
             // QLabel draws a focusable label's text through its document (a disabled one greyed its way).
             MakeOwedDocument();
             PaintAsQLabel(event);
+            if (!border_) return;
         }
-        if (!laidOut && !border_) return;
         QPainter painter(this);
-        if (laidOut) {
+        if (wrapped || laidOut) {
             // What QLabel draws for a plain text: the text in the label's text colour within its contents.
             painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-            if (DrawsDocument()) {
+            if (wrapped) {
+                wrapped_->Draw(painter, contentsRect());
+            } else if (DrawsDocument()) {
                 laidOut_->DrawAsDocument(painter, contentsRect(), alignment());
             } else {
                 laidOut_->Draw(painter, contentsRect(), alignment());
